@@ -1,0 +1,4 @@
+// Filled in by its own concern.
+#pragma once
+
+#include "types.h"
