@@ -39,6 +39,4 @@ VLT_API int wvsprintfW(LPWSTR out, LPCWSTR format, va_list args);
 VLT_CRT_API int swscanf(const WCHAR* text, const WCHAR* format, ...);
 VLT_CRT_API long _wtol(const WCHAR* text);
 VLT_CRT_API int _wtoi(const WCHAR* text);
-VLT_CRT_API long wcstol(const WCHAR* text, WCHAR** end, int base);
-VLT_CRT_API unsigned long wcstoul(const WCHAR* text, WCHAR** end, int base);
 #endif  // RC_INVOKED
