@@ -9,3 +9,4 @@
 #include "win/registry.h"
 #include "win/files.h"
 #include "win/user.h"
+#include "win/dialogs.h"
