@@ -1,0 +1,21 @@
+// Reading integers from UTF-16 text the way the C runtime of the device does: values wrap
+// modulo 2^32 like its 32-bit long.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace vlt {
+
+bool isWideSpace(char16_t c);
+
+struct ParsedInteger {
+    uint32_t value = 0;  // already negated when a minus sign led
+    size_t length = 0;   // units taken, sign included; 0 when no digit was found
+};
+
+// An optional sign, then digits of the base. Base 16 takes an optional 0x before its digits;
+// base 0 picks hexadecimal after 0x, octal after 0, else decimal.
+ParsedInteger parseInteger(std::u16string_view text, unsigned base);
+
+}  // namespace vlt
