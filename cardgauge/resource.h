@@ -1,0 +1,2 @@
+#pragma once
+#define IDS_MODULE_NAME 1
