@@ -1,0 +1,26 @@
+#include "registry/FileLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace vlt::registry {
+
+FileLock::FileLock(const std::string& path) {
+    descriptor_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor_ < 0) return;
+    int result;
+    do result = ::flock(descriptor_, LOCK_EX); while (result < 0 && errno == EINTR);
+    if (result < 0) {
+        ::close(descriptor_);
+        descriptor_ = -1;
+    }
+}
+
+FileLock::~FileLock() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+}  // namespace vlt::registry

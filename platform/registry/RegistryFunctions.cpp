@@ -1,0 +1,130 @@
+#include <windows.h>
+
+#include <string>
+
+#include "registry/KeyHandleTable.h"
+#include "registry/RegistryStore.h"
+#include "runtime/Utf.h"
+
+using vlt::registry::KeyHandleTable;
+using vlt::registry::RegistryStore;
+using vlt::registry::RegistryTree;
+using vlt::registry::RegistryValue;
+
+namespace {
+
+// A line break would split the name's line in the registry file.
+bool isStorableName(std::u16string_view name) { return name.find_first_of(u"\r\n") == std::u16string_view::npos; }
+
+bool isRootPath(std::u16string_view path) { return path.find(u'\\') == std::u16string_view::npos; }
+
+// The full path of key\subKey; a null or empty subKey names the key itself.
+LONG resolve(HKEY key, LPCWSTR subKey, std::u16string& path) {
+    auto base = KeyHandleTable::instance().pathOf(key);
+    if (!base) return ERROR_INVALID_HANDLE;
+    std::u16string_view relative = vlt::utf16View(subKey);
+    if (relative.ends_with(u'\\')) relative.remove_suffix(1);
+    path = *base;
+    if (relative.empty()) return ERROR_SUCCESS;
+    if (relative.starts_with(u'\\') || relative.find(u"\\\\") != std::u16string_view::npos || !isStorableName(relative)) {
+        return ERROR_INVALID_PARAMETER;
+    }
+    path += u'\\';
+    path += relative;
+    return ERROR_SUCCESS;
+}
+
+bool keyExists(const RegistryTree& tree, std::u16string_view path) { return isRootPath(path) || tree.findKey(path); }
+
+// Edits the values of the key behind an open handle.
+LONG changeValues(HKEY key, const std::function<LONG(RegistryTree&, const std::u16string&)>& edit) {
+    std::u16string path;
+    if (LONG status = resolve(key, nullptr, path)) return status;
+    return RegistryStore::instance().change([&](RegistryTree& tree) -> int32_t {
+        if (!keyExists(tree, path)) return ERROR_KEY_DELETED;
+        return edit(tree, path);
+    });
+}
+
+}  // namespace
+
+VLT_API LONG RegOpenKeyExW(HKEY key, LPCWSTR subKey, DWORD, REGSAM, HKEY* result) {
+    if (!result) return ERROR_INVALID_PARAMETER;
+    std::u16string path;
+    if (LONG status = resolve(key, subKey, path)) return status;
+    bool exists = false;
+    RegistryStore::instance().read([&](const RegistryTree& tree) { exists = keyExists(tree, path); });
+    if (!exists) return ERROR_FILE_NOT_FOUND;
+    *result = KeyHandleTable::instance().open(std::move(path));
+    return ERROR_SUCCESS;
+}
+
+VLT_API LONG RegCreateKeyExW(HKEY key, LPCWSTR subKey, DWORD, LPWSTR, DWORD, REGSAM, LPSECURITY_ATTRIBUTES,
+                             HKEY* result, LPDWORD disposition) {
+    if (!result) return ERROR_INVALID_PARAMETER;
+    std::u16string path;
+    if (LONG status = resolve(key, subKey, path)) return status;
+    bool created = false;
+    LONG status = RegistryStore::instance().change([&](RegistryTree& tree) -> int32_t {
+        created = !keyExists(tree, path) && tree.createKey(path);
+        return ERROR_SUCCESS;
+    });
+    if (status != ERROR_SUCCESS) return status;
+    if (disposition) *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
+    *result = KeyHandleTable::instance().open(std::move(path));
+    return ERROR_SUCCESS;
+}
+
+VLT_API LONG RegQueryValueExW(HKEY key, LPCWSTR valueName, LPDWORD, LPDWORD type, LPBYTE data, LPDWORD dataBytes) {
+    if (data && !dataBytes) return ERROR_INVALID_PARAMETER;
+    std::u16string path;
+    if (LONG status = resolve(key, nullptr, path)) return status;
+    LONG status = ERROR_SUCCESS;
+    RegistryStore::instance().read([&](const RegistryTree& tree) {
+        const RegistryValue* value = tree.findValue(path, vlt::utf16View(valueName));
+        if (!value) {
+            status = keyExists(tree, path) ? ERROR_FILE_NOT_FOUND : ERROR_KEY_DELETED;
+            return;
+        }
+        if (type) *type = value->type;
+        DWORD needed = DWORD(value->data.size());
+        if (data && needed > *dataBytes) status = ERROR_MORE_DATA;
+        else if (data) std::copy(value->data.begin(), value->data.end(), data);
+        if (dataBytes) *dataBytes = needed;
+    });
+    return status;
+}
+
+VLT_API LONG RegSetValueExW(HKEY key, LPCWSTR valueName, DWORD, DWORD type, const BYTE* data, DWORD dataBytes) {
+    if (!data && dataBytes) return ERROR_INVALID_PARAMETER;
+    std::u16string_view name = vlt::utf16View(valueName);
+    if (!isStorableName(name)) return ERROR_INVALID_PARAMETER;
+    RegistryValue value{std::u16string(name), type, std::vector<uint8_t>(data, data + dataBytes)};
+    return changeValues(key, [&](RegistryTree& tree, const std::u16string& path) -> LONG {
+        tree.createKey(path);
+        tree.setValue(path, std::move(value));
+        return ERROR_SUCCESS;
+    });
+}
+
+VLT_API LONG RegDeleteValueW(HKEY key, LPCWSTR valueName) {
+    return changeValues(key, [&](RegistryTree& tree, const std::u16string& path) -> LONG {
+        return tree.deleteValue(path, vlt::utf16View(valueName)) ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+    });
+}
+
+VLT_API LONG RegDeleteKeyW(HKEY key, LPCWSTR subKey) {
+    std::u16string path;
+    if (LONG status = resolve(key, subKey, path)) return status;
+    if (isRootPath(path)) return ERROR_ACCESS_DENIED;
+    return RegistryStore::instance().change([&](RegistryTree& tree) -> int32_t {
+        if (!tree.findKey(path)) return ERROR_FILE_NOT_FOUND;
+        if (tree.hasSubkeys(path)) return ERROR_ACCESS_DENIED;
+        tree.deleteKey(path);
+        return ERROR_SUCCESS;
+    });
+}
+
+VLT_API LONG RegCloseKey(HKEY key) {
+    return KeyHandleTable::instance().close(key) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+}
