@@ -1,0 +1,65 @@
+#include "files/DirectoryListing.h"
+
+#include "files/DeviceRoot.h"
+#include "files/HostFolder.h"
+#include "runtime/CaseFold.h"
+#include "runtime/Utf.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+
+namespace vlt::files {
+namespace {
+
+std::optional<std::u16string> deviceNameOf(const std::string& hostName) {
+    std::u16string name = toUtf16(hostName);
+    if (toUtf8(name) != hostName || name.size() > MAX_PATH - 1) return std::nullopt;
+    return name;
+}
+
+bool isHiddenByCard(std::u16string_view name) {
+    const auto mapped = cards();
+    return std::any_of(mapped.begin(), mapped.end(),
+                       [&](const auto& card) { return compareIgnoringCase(card.first, name) == 0; });
+}
+
+std::optional<DeviceEntry> describeChild(const ResolvedPath& folder, const std::string& hostName) {
+    const auto name = deviceNameOf(hostName);
+    if (!name) return std::nullopt;
+    if (folder.place == ResolvedPath::Place::DeviceRoot && isHiddenByCard(*name)) return std::nullopt;
+    const std::string hostPath = folder.hostPath + "/" + hostName;
+    struct stat info;
+    if (lstat(hostPath.c_str(), &info) != 0) return std::nullopt;
+    if (S_ISLNK(info.st_mode) && !staysInside(hostPath, folder.boundary)) return std::nullopt;
+    return describeHostEntry(hostPath, *name);
+}
+
+void appendCards(std::vector<DeviceEntry>& entries) {
+    for (const auto& [name, hostPath] : cards())
+        if (auto card = describeCard(name, hostPath)) entries.push_back(std::move(*card));
+}
+
+}  // namespace
+
+std::optional<DeviceEntry> describeCard(const std::u16string& name, const std::string& hostPath) {
+    auto card = describeHostEntry(hostPath, name);
+    if (!card || !(card->attributes & FILE_ATTRIBUTE_DIRECTORY)) return std::nullopt;
+    card->attributes = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_TEMPORARY;
+    return card;
+}
+
+std::optional<std::vector<DeviceEntry>> listFolder(const ResolvedPath& folder) {
+    std::vector<DeviceEntry> entries;
+    const bool opened = forEachHostName(folder.hostPath, [&](const std::string& hostName) {
+        if (auto entry = describeChild(folder, hostName)) entries.push_back(std::move(*entry));
+    });
+    if (!opened) return std::nullopt;
+    if (folder.place == ResolvedPath::Place::DeviceRoot) appendCards(entries);
+    std::sort(entries.begin(), entries.end(), [](const DeviceEntry& a, const DeviceEntry& b) {
+        return compareIgnoringCase(a.name, b.name) < 0;
+    });
+    return entries;
+}
+
+}  // namespace vlt::files

@@ -1,0 +1,23 @@
+// What the device shows of one host file or folder: name, attributes, times and size.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace vlt::files {
+
+struct DeviceEntry {
+    std::u16string name;
+    DWORD attributes = 0;
+    FILETIME creationTime{}, lastAccessTime{}, lastWriteTime{};
+    uint64_t size = 0;
+};
+
+// Null, with errno set, when the host entry cannot be read or is neither file nor folder;
+// symlinks are followed.
+std::optional<DeviceEntry> describeHostEntry(const std::string& hostPath, std::u16string name);
+
+}  // namespace vlt::files

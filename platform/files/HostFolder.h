@@ -1,0 +1,13 @@
+// Reading the names in a host folder.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace vlt::files {
+
+// Calls back with every name but "." and ".."; false, with errno set, when the folder cannot be
+// opened.
+bool forEachHostName(const std::string& folder, const std::function<void(const std::string&)>& visit);
+
+}  // namespace vlt::files

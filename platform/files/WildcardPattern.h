@@ -1,0 +1,21 @@
+// A FindFirstFileW name pattern: "*" any run of characters, "?" exactly one, ignoring case;
+// a pattern ending in ".*" also matches the name without that part, so "*.*" matches every name.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vlt::files {
+
+class WildcardPattern {
+public:
+    explicit WildcardPattern(std::u16string_view pattern);
+    bool matches(std::u16string_view name) const;
+
+private:
+    static bool globMatches(std::u16string_view pattern, std::u16string_view name);
+
+    std::u16string folded_;
+};
+
+}  // namespace vlt::files
