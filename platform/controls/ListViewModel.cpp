@@ -1,0 +1,135 @@
+#include "controls/ListViewModel.h"
+
+#include "controls/TextCompare.h"
+
+#include <algorithm>
+#include <commctrl.h>
+
+namespace vlt::controls {
+
+const std::u16string& ListViewItem::subItemText(int subItem) const {
+    static const std::u16string none;
+    if (subItem == 0) return text;
+    size_t slot = size_t(subItem - 1);
+    return subItem > 0 && slot < subItems.size() ? subItems[slot] : none;
+}
+
+void ListViewItem::setSubItemText(int subItem, std::u16string value) {
+    if (subItem == 0) {
+        text = std::move(value);
+        return;
+    }
+    if (subItem < 0) return;
+    size_t slot = size_t(subItem - 1);
+    if (slot >= subItems.size()) subItems.resize(slot + 1);
+    subItems[slot] = std::move(value);
+}
+
+int ListViewModel::sortedPosition(const std::u16string& text) const {
+    // After equal labels, so items with the same name keep their insertion order.
+    auto before = [this, &text](const std::unique_ptr<ListViewItem>& other) {
+        int order = compareNoCase(text, other->text);
+        return sorting_ == Sorting::ascending ? order < 0 : order > 0;
+    };
+    auto place = std::partition_point(items_.begin(), items_.end(),
+                                      [&before](const auto& other) { return !before(other); });
+    return int(place - items_.begin());
+}
+
+int ListViewModel::insert(ListViewItem item, int requested) {
+    int index = sorting_ == Sorting::none ? std::clamp(requested, 0, count()) : sortedPosition(item.text);
+    UINT state = item.state;
+    item.state = 0;
+    items_.insert(items_.begin() + index, std::make_unique<ListViewItem>(std::move(item)));
+    if (focused_ >= index) ++focused_;
+    if (editing_ >= index) ++editing_;
+    if (state) setState(index, state, state);
+    return index;
+}
+
+bool ListViewModel::erase(int index) {
+    if (!valid(index)) return false;
+    items_.erase(items_.begin() + index);
+    if (focused_ == index) focused_ = -1;
+    else if (focused_ > index) --focused_;
+    if (editing_ == index) editing_ = -1;
+    else if (editing_ > index) --editing_;
+    return true;
+}
+
+void ListViewModel::clear() {
+    items_.clear();
+    focused_ = -1;
+    editing_ = -1;
+}
+
+void ListViewModel::setText(int index, int subItem, std::u16string text) {
+    items_[size_t(index)]->setSubItemText(subItem, std::move(text));
+}
+
+void ListViewModel::setOneState(int index, UINT state, UINT mask, std::vector<ItemStateChange>& changes) {
+    ListViewItem& target = *items_[size_t(index)];
+    UINT next = (target.state & ~mask) | (state & mask);
+    if (next == target.state) return;
+    changes.push_back({index, target.state, next});
+    target.state = next;
+    if (next & LVIS_FOCUSED) focused_ = index;
+    else if (focused_ == index) focused_ = -1;
+}
+
+void ListViewModel::releaseOthers(int keep, UINT bits, std::vector<ItemStateChange>& changes) {
+    // One change a released item, even when it loses focus and selection together.
+    bool releaseFocus = bits & LVIS_FOCUSED;
+    bool releaseSelection = bits & LVIS_SELECTED && singleSelection_;
+    for (int i = 0; i < count() && (releaseFocus || releaseSelection); ++i) {
+        UINT held = items_[size_t(i)]->state;
+        UINT lost = (releaseFocus ? held & LVIS_FOCUSED : 0) | (releaseSelection ? held & LVIS_SELECTED : 0);
+        if (i != keep && lost) setOneState(i, 0, lost, changes);
+    }
+}
+
+std::vector<ItemStateChange> ListViewModel::setState(int index, UINT state, UINT mask) {
+    std::vector<ItemStateChange> changes;
+    if (index == -1) {
+        // Focus can rest on one item only, and a single-selection list selects at most one.
+        UINT single = LVIS_FOCUSED | (singleSelection_ ? LVIS_SELECTED : 0);
+        UINT spread = mask & ~(state & single);
+        for (int i = 0; i < count(); ++i) setOneState(i, state, spread, changes);
+        return changes;
+    }
+    if (!valid(index)) return changes;
+    releaseOthers(index, state & mask, changes);
+    setOneState(index, state, mask, changes);
+    return changes;
+}
+
+int ListViewModel::nextItem(int start, UINT flags) const {
+    UINT wanted = flags & (LVNI_FOCUSED | LVNI_SELECTED);
+    if (wanted == LVNI_FOCUSED) return focused_ > start ? focused_ : -1;
+    for (int i = std::max(start + 1, 0); i < count(); ++i)
+        if ((items_[size_t(i)]->state & wanted) == wanted) return i;
+    return -1;
+}
+
+template <typename Match>
+int ListViewModel::findFrom(int start, bool wrap, Match match) const {
+    int first = std::max(start + 1, 0);
+    for (int i = first; i < count(); ++i)
+        if (match(*items_[size_t(i)])) return i;
+    if (!wrap) return -1;
+    for (int i = 0; i < std::min(first, count()); ++i)
+        if (match(*items_[size_t(i)])) return i;
+    return -1;
+}
+
+int ListViewModel::findText(int start, std::u16string_view text, bool partial, bool wrap) const {
+    return findFrom(start, wrap, [text, partial](const ListViewItem& item) {
+        return partial ? startsWithNoCase(item.text, text) : equalNoCase(item.text, text);
+    });
+}
+
+int ListViewModel::findParam(int start, LPARAM param, bool wrap) const {
+    return findFrom(start, wrap, [param](const ListViewItem& item) { return item.param == param; });
+}
+
+}  // namespace vlt::controls
