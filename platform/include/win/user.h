@@ -132,6 +132,10 @@ typedef struct tagCREATESTRUCTW {
 #define HWND_TOP ((HWND)0)
 #define HWND_TOPMOST ((HWND)-1)
 
+#define CS_VREDRAW 0x0001
+#define CS_HREDRAW 0x0002
+#define CS_DBLCLKS 0x0008
+
 #define PM_NOREMOVE 0x0000
 #define PM_REMOVE 0x0001
 
@@ -209,6 +213,13 @@ VLT_API HWND GetFocus();
 
 VLT_API LONG GetWindowLongW(HWND window, int index);
 VLT_API LONG SetWindowLongW(HWND window, int index, LONG value);
+// Pointer-sized slots: a LONG cannot hold a pointer on this platform.
+VLT_API LONG_PTR GetWindowLongPtrW(HWND window, int index);
+VLT_API LONG_PTR SetWindowLongPtrW(HWND window, int index, LONG_PTR value);
+VLT_API BOOL SetWindowTextW(HWND window, LPCWSTR text);
+VLT_API int GetWindowTextW(HWND window, LPWSTR text, int maxCount);
+VLT_API int GetWindowTextLengthW(HWND window);
+VLT_API BOOL IsChild(HWND parent, HWND window);
 
 VLT_API BOOL SystemParametersInfoW(UINT action, UINT uiParam, PVOID pvParam, UINT winIni);
 VLT_API int GetSystemMetrics(int index);

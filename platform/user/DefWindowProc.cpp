@@ -1,0 +1,45 @@
+// What a window does with a message its own procedure leaves alone.
+#include "runtime/Utf.h"
+#include "user/WindowTree.h"
+
+using namespace vlt::user;
+
+namespace {
+
+LRESULT eraseBackground(Window& window, HDC dc) {
+    HBRUSH brush = window.windowClass().background;
+    if (!brush) return 0;
+    RECT client = window.clientRect();
+    FillRect(dc, &client, brush);
+    return 1;
+}
+
+LRESULT copyText(const Window& window, WPARAM capacity, LPARAM buffer) {
+    auto* out = reinterpret_cast<WCHAR*>(buffer);
+    if (!out || capacity == 0) return 0;
+    size_t n = std::min<size_t>(window.text.size(), capacity - 1);
+    window.text.copy(out, n);
+    out[n] = 0;
+    return LRESULT(n);
+}
+
+}  // namespace
+
+VLT_API LRESULT DefWindowProcW(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+    Window* window = windowTree().find(handle);
+    if (!window) return 0;
+    switch (message) {
+    case WM_CLOSE: DestroyWindow(handle); return 0;
+    case WM_ERASEBKGND: return eraseBackground(*window, reinterpret_cast<HDC>(wParam));
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        BeginPaint(handle, &paint);
+        EndPaint(handle, &paint);
+        return 0;
+    }
+    case WM_SETTEXT: window->text = vlt::utf16View(reinterpret_cast<LPCWSTR>(lParam)); return TRUE;
+    case WM_GETTEXT: return copyText(*window, wParam, lParam);
+    case WM_GETTEXTLENGTH: return LRESULT(window->text.size());
+    }
+    return 0;
+}

@@ -1,0 +1,131 @@
+#include "user/InputRouter.h"
+
+#include "system/ClockSource.h"
+#include "user/MessageQueue.h"
+#include "user/WindowTree.h"
+
+#include <cstdlib>
+
+namespace vlt::user {
+namespace {
+
+constexpr uint64_t kDoubleClickMs = 500;
+constexpr int kDoubleClickSlop = 4;
+
+MSG messageFor(HWND window, UINT message, WPARAM wParam, LPARAM lParam, POINT screen) {
+    MSG msg{};
+    msg.hwnd = window;
+    msg.message = message;
+    msg.wParam = wParam;
+    msg.lParam = lParam;
+    msg.time = DWORD(clock::nowMs());
+    msg.pt = screen;
+    return msg;
+}
+
+}  // namespace
+
+void InputRouter::deliver(const display::DeviceEvent& event) {
+    using Kind = display::DeviceEvent::Kind;
+    switch (event.kind) {
+    case Kind::PenDown:
+    case Kind::PenMove:
+    case Kind::PenUp: deliverPen(event); break;
+    case Kind::KeyDown:
+    case Kind::KeyUp:
+    case Kind::Char: deliverKey(event); break;
+    case Kind::Close:
+        if (!windowTree().topLevels().empty()) {
+            HWND main = windowTree().topLevels().front()->handle();
+            messageQueue().post(messageFor(main, WM_CLOSE, 0, 0, {}));
+        }
+        break;
+    }
+}
+
+Window* InputRouter::penTarget(POINT screen) const {
+    if (Window* captured = windowTree().find(capture_)) return captured;
+    Window* under = windowTree().windowAt(screen);
+    return under && under->enabled() ? under : nullptr;
+}
+
+UINT InputRouter::downMessage(Window& target, POINT screen, uint64_t now) {
+    bool isDouble = (target.windowClass().style & CS_DBLCLKS) && lastClick_.window == target.handle() &&
+                    now - lastClick_.timeMs <= kDoubleClickMs && std::abs(screen.x - lastClick_.at.x) <= kDoubleClickSlop &&
+                    std::abs(screen.y - lastClick_.at.y) <= kDoubleClickSlop;
+    // A third press starts a new pair rather than making a second double click.
+    lastClick_ = isDouble ? Click{} : Click{target.handle(), screen, now};
+    return isDouble ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN;
+}
+
+void InputRouter::deliverPen(const display::DeviceEvent& event) {
+    using Kind = display::DeviceEvent::Kind;
+    POINT screen{event.x, event.y};
+    Window* target = penTarget(screen);
+    if (event.kind == Kind::PenDown) penDown_ = true;
+    if (event.kind == Kind::PenUp) penDown_ = false;
+    if (!target) return;
+    UINT message = event.kind == Kind::PenMove ? WM_MOUSEMOVE : event.kind == Kind::PenUp ? WM_LBUTTONUP : 0;
+    if (event.kind == Kind::PenDown) message = downMessage(*target, screen, clock::nowMs());
+    POINT origin = target->screenOrigin();
+    LPARAM where = MAKELPARAM(screen.x - origin.x, screen.y - origin.y);
+    WPARAM buttons = (penDown_ ? MK_LBUTTON : 0) | (shiftDown_ ? MK_SHIFT : 0);
+    messageQueue().post(messageFor(target->handle(), message, buttons, where, screen));
+}
+
+Window* InputRouter::keyTarget() const {
+    if (Window* focused = windowTree().find(focus_)) return focused;
+    const auto& tops = windowTree().topLevels();
+    for (auto it = tops.rbegin(); it != tops.rend(); ++it)
+        if ((*it)->ownVisible() && (*it)->ownEnabled()) return *it;
+    return nullptr;
+}
+
+void InputRouter::deliverKey(const display::DeviceEvent& event) {
+    using Kind = display::DeviceEvent::Kind;
+    if (event.virtualKey == VK_SHIFT) shiftDown_ = event.kind == Kind::KeyDown;
+    Window* target = keyTarget();
+    if (!target) return;
+    if (event.kind == Kind::Char) {
+        messageQueue().post(messageFor(target->handle(), WM_CHAR, event.unit, 1, {}));
+        return;
+    }
+    bool up = event.kind == Kind::KeyUp;
+    LPARAM flags = 1 | (up ? (LPARAM(3) << 30) : 0) | (event.textFollows ? kTextFollowsBit : 0);
+    messageQueue().post(messageFor(target->handle(), up ? WM_KEYUP : WM_KEYDOWN, event.virtualKey, flags, {}));
+}
+
+HWND InputRouter::setCapture(HWND window) {
+    HWND previous = capture_;
+    capture_ = window;
+    if (previous && previous != window) SendMessageW(previous, WM_CAPTURECHANGED, 0, LPARAM(window));
+    return previous;
+}
+
+void InputRouter::releaseCapture() {
+    HWND previous = capture_;
+    capture_ = nullptr;
+    if (previous) SendMessageW(previous, WM_CAPTURECHANGED, 0, 0);
+}
+
+HWND InputRouter::setFocus(HWND window) {
+    HWND previous = focus_;
+    if (previous == window) return previous;
+    focus_ = window;
+    if (previous && windowTree().find(previous)) SendMessageW(previous, WM_KILLFOCUS, WPARAM(window), 0);
+    if (window && focus_ == window) SendMessageW(window, WM_SETFOCUS, WPARAM(previous), 0);
+    return previous;
+}
+
+void InputRouter::forget(HWND window) {
+    if (capture_ == window) capture_ = nullptr;
+    if (focus_ == window) focus_ = nullptr;
+    if (lastClick_.window == window) lastClick_ = {};
+}
+
+InputRouter& inputRouter() {
+    static InputRouter router;
+    return router;
+}
+
+}  // namespace vlt::user

@@ -1,0 +1,50 @@
+// Turns what the display back-end reports into window messages: the stylus to the window under
+// it or to the capture window, keys and characters to the focus window.
+#pragma once
+
+#include "display/DeviceEvent.h"
+#include "user/Window.h"
+
+#include <cstdint>
+
+namespace vlt::user {
+
+// Bit 25 of a key message's lParam is reserved in Win32; here it marks a key whose character
+// the back-end reports on its own, so TranslateMessage makes none.
+inline constexpr LPARAM kTextFollowsBit = LPARAM(1) << 25;
+
+class InputRouter {
+public:
+    void deliver(const display::DeviceEvent& event);
+
+    HWND capture() const { return capture_; }
+    HWND setCapture(HWND window);
+    void releaseCapture();
+    HWND focus() const { return focus_; }
+    HWND setFocus(HWND window);
+    // A window is going away: nothing may point at it any more.
+    void forget(HWND window);
+
+    bool shiftDown() const { return shiftDown_; }
+
+private:
+    void deliverPen(const display::DeviceEvent& event);
+    void deliverKey(const display::DeviceEvent& event);
+    Window* penTarget(POINT screen) const;
+    Window* keyTarget() const;
+    UINT downMessage(Window& target, POINT screen, uint64_t now);
+
+    HWND capture_ = nullptr;
+    HWND focus_ = nullptr;
+    bool penDown_ = false;
+    bool shiftDown_ = false;
+    struct Click {
+        HWND window = nullptr;
+        POINT at{};
+        uint64_t timeMs = 0;
+    } lastClick_;
+};
+
+InputRouter& inputRouter();
+
+}  // namespace vlt::user

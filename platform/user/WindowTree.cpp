@@ -1,0 +1,75 @@
+#include "user/WindowTree.h"
+
+#include <algorithm>
+
+namespace vlt::user {
+namespace {
+
+Window* deepestChildAt(Window* window, POINT client) {
+    for (auto it = window->children.rbegin(); it != window->children.rend(); ++it) {
+        Window* child = *it;
+        if (!child->ownVisible() || !child->ownEnabled() || !PtInRect(&child->rect, client)) continue;
+        return deepestChildAt(child, {client.x - child->rect.left, client.y - child->rect.top});
+    }
+    return window;
+}
+
+void visitTree(Window& window, const std::function<void(Window&)>& visit) {
+    visit(window);
+    std::vector<Window*> children = window.children;
+    for (Window* child : children) visitTree(*child, visit);
+}
+
+}  // namespace
+
+Window* WindowTree::add(std::unique_ptr<Window> window) {
+    Window* raw = window.get();
+    windows_[raw] = std::move(window);
+    if (raw->parent) raw->parent->children.push_back(raw);
+    else topLevels_.push_back(raw);
+    return raw;
+}
+
+void WindowTree::remove(Window* window) {
+    if (window->parent) std::erase(window->parent->children, window);
+    else std::erase(topLevels_, window);
+    windows_.erase(window);
+}
+
+Window* WindowTree::find(HWND handle) const {
+    auto* window = reinterpret_cast<const Window*>(handle);
+    auto it = windows_.find(window);
+    return it == windows_.end() ? nullptr : it->second.get();
+}
+
+Window* WindowTree::findOrFail(HWND handle) const {
+    Window* window = find(handle);
+    if (!window) SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return window;
+}
+
+void WindowTree::raise(Window* topLevel) {
+    std::erase(topLevels_, topLevel);
+    topLevels_.push_back(topLevel);
+}
+
+Window* WindowTree::windowAt(POINT screen) const {
+    for (auto it = topLevels_.rbegin(); it != topLevels_.rend(); ++it) {
+        Window* top = *it;
+        if (!top->ownVisible() || !PtInRect(&top->rect, screen)) continue;
+        return deepestChildAt(top, {screen.x - top->rect.left, screen.y - top->rect.top});
+    }
+    return nullptr;
+}
+
+void WindowTree::forEach(const std::function<void(Window&)>& visit) const {
+    std::vector<Window*> tops = topLevels_;
+    for (Window* top : tops) visitTree(*top, visit);
+}
+
+WindowTree& windowTree() {
+    static WindowTree tree;
+    return tree;
+}
+
+}  // namespace vlt::user
