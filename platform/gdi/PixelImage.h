@@ -1,6 +1,7 @@
 // A decoded picture in one plain format, the hand-over point between decoders and GDI objects.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

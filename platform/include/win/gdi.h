@@ -30,6 +30,10 @@
 #define PS_DASH 1
 #define PS_NULL 5
 
+#define BS_SOLID 0
+#define BS_NULL 1
+#define BS_HOLLOW BS_NULL
+
 #define TRANSPARENT 1
 #define OPAQUE 2
 
@@ -40,6 +44,13 @@
 #define PATCOPY 0x00F00021
 #define BLACKNESS 0x00000042
 #define WHITENESS 0x00FF0062
+#define NOTSRCCOPY 0x00330008
+#define DSTINVERT 0x00550009
+#define PATINVERT 0x005A0049
+
+#define ERROR 0
+#define NULLREGION 1
+#define SIMPLEREGION 2
 
 #define CLR_INVALID 0xFFFFFFFF
 
@@ -143,11 +154,15 @@ VLT_API BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, 
 #define DT_NOPREFIX 0x00000800
 #define DT_END_ELLIPSIS 0x00008000
 
+#define ETO_OPAQUE 0x0002
+#define ETO_CLIPPED 0x0004
+
 VLT_API int SetBkMode(HDC dc, int mode);
 VLT_API int GetBkMode(HDC dc);
 VLT_API COLORREF SetTextColor(HDC dc, COLORREF color);
 VLT_API COLORREF GetTextColor(HDC dc);
 VLT_API COLORREF SetBkColor(HDC dc, COLORREF color);
+VLT_API COLORREF GetBkColor(HDC dc);
 VLT_API int DrawTextW(HDC dc, LPCWSTR text, int count, LPRECT rect, UINT format);
 VLT_API BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR text,
                          UINT count, const INT* dx);
@@ -166,6 +181,7 @@ VLT_API BOOL DestroyIcon(HICON icon);
 
 // ---- Clipping ----
 VLT_API int IntersectClipRect(HDC dc, int left, int top, int right, int bottom);
+VLT_API int GetClipBox(HDC dc, LPRECT rect);
 VLT_API int SaveDC(HDC dc);
 VLT_API BOOL RestoreDC(HDC dc, int saved);
 

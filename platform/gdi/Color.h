@@ -1,0 +1,37 @@
+// Pixels travel inside GDI as 0x00RRGGBB (the byte order of a 32-bit DIB); COLORREF is 0x00BBGGRR.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+namespace vlt::gdi {
+
+inline uint32_t rgbFromColorref(COLORREF color) {
+    return ((color & 0xFFu) << 16) | (color & 0xFF00u) | ((color >> 16) & 0xFFu);
+}
+
+inline COLORREF colorrefFromRgb(uint32_t rgb) { return rgbFromColorref(rgb); }
+
+constexpr uint32_t kBlack = 0x000000;
+constexpr uint32_t kWhite = 0xFFFFFF;
+
+// The nearer of black and white, as a monochrome bitmap stores a colour.
+inline bool isLight(uint32_t rgb) {
+    unsigned sum = ((rgb >> 16) & 0xFF) + ((rgb >> 8) & 0xFF) + (rgb & 0xFF);
+    return sum >= 384;
+}
+
+// `over` laid on `under` with coverage 0..255.
+inline uint32_t blendRgb(uint32_t under, uint32_t over, unsigned coverage) {
+    uint32_t result = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        int below = int((under >> shift) & 0xFF);
+        int above = int((over >> shift) & 0xFF);
+        int mixed = below + ((above - below) * int(coverage) + 127) / 255;
+        result |= uint32_t(mixed) << shift;
+    }
+    return result;
+}
+
+}  // namespace vlt::gdi

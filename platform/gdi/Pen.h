@@ -1,0 +1,25 @@
+// A pen: cosmetic (width 0 or 1), wide (round caps and joins) or null.
+#pragma once
+
+#include "gdi/GdiObject.h"
+
+namespace vlt::gdi {
+
+class Pen : public GdiObject {
+public:
+    Pen(int style, int width, COLORREF color, bool stock = false)
+        : GdiObject(OBJ_PEN, stock), style_(style), width_(width < 0 ? 0 : width), color_(color) {}
+
+    bool isNull() const { return style_ == PS_NULL; }
+    bool isCosmetic() const { return width_ <= 1; }
+    int width() const { return width_; }
+    COLORREF color() const { return color_; }
+    LOGPEN record() const { return {UINT(style_), {width_, 0}, color_}; }
+
+private:
+    int style_;
+    int width_;
+    COLORREF color_;
+};
+
+}  // namespace vlt::gdi

@@ -1,0 +1,143 @@
+// The Win32 text calls: colours and modes, DrawTextW, ExtTextOutW and measuring.
+#include "gdi/Color.h"
+#include "gdi/TextPainter.h"
+#include "runtime/Utf.h"
+
+#include <algorithm>
+#include <utility>
+
+using namespace vlt::gdi;
+
+namespace {
+
+std::u16string_view textOf(LPCWSTR text, int count) {
+    if (!text) return {};
+    return count < 0 ? vlt::utf16View(text) : std::u16string_view(text, size_t(count));
+}
+
+int lineLeft(const RECT& rect, int lineWidth, UINT format) {
+    if (format & DT_CENTER) return rect.left + (rect.right - rect.left - lineWidth) / 2;
+    if (format & DT_RIGHT) return rect.right - lineWidth;
+    return rect.left;
+}
+
+// Vertical placement applies to a single line only, as in Win32.
+int firstLineTop(const RECT& rect, int textHeight, UINT format) {
+    if (!(format & DT_SINGLELINE)) return rect.top;
+    if (format & DT_VCENTER) return rect.top + (rect.bottom - rect.top - textHeight) / 2;
+    if (format & DT_BOTTOM) return rect.bottom - textHeight;
+    return rect.top;
+}
+
+}  // namespace
+
+int SetBkMode(HDC dc, int mode) {
+    DeviceContext* context = DeviceContext::fromHandle(dc);
+    if (!context || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
+    return std::exchange(context->state().backgroundMode, mode);
+}
+
+int GetBkMode(HDC dc) {
+    DeviceContext* context = DeviceContext::fromHandle(dc);
+    return context ? context->state().backgroundMode : 0;
+}
+
+COLORREF SetTextColor(HDC dc, COLORREF color) {
+    DeviceContext* context = DeviceContext::fromHandle(dc);
+    return context ? std::exchange(context->state().textColor, color) : CLR_INVALID;
+}
+
+COLORREF GetTextColor(HDC dc) {
+    DeviceContext* context = DeviceContext::fromHandle(dc);
+    return context ? context->state().textColor : CLR_INVALID;
+}
+
+COLORREF SetBkColor(HDC dc, COLORREF color) {
+    DeviceContext* context = DeviceContext::fromHandle(dc);
+    return context ? std::exchange(context->state().backgroundColor, color) : CLR_INVALID;
+}
+
+COLORREF GetBkColor(HDC dc) {
+    DeviceContext* context = DeviceContext::fromHandle(dc);
+    return context ? context->state().backgroundColor : CLR_INVALID;
+}
+
+int DrawTextW(HDC dc, LPCWSTR text, int count, LPRECT rect, UINT format) {
+    DeviceContext* context = DeviceContext::fromHandle(dc);
+    if (!context || !text || !rect) return 0;
+    TextPainter painter(*context);
+    int lineHeight = painter.metrics().height;
+    auto lines = painter.layout().lines(textOf(text, count), format, rect->right - rect->left);
+    int textHeight = lineHeight * int(lines.size());
+    if (format & DT_CALCRECT) {
+        int widest = 0;
+        for (const auto& line : lines) widest = std::max(widest, line.width);
+        rect->right = rect->left + widest;
+        rect->bottom = rect->top + textHeight;
+        return textHeight;
+    }
+    RECT area = context->toDevice(*rect);
+    Painter surface = context->painter();
+    Painter clipped(surface.surface(), (format & DT_NOCLIP) ? surface.clip() : intersectRects(surface.clip(), area));
+    int top = firstLineTop(area, textHeight, format);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const auto& line = lines[i];
+        painter.drawRun(clipped, lineLeft(area, line.width, format), top + int(i) * lineHeight,
+                        line.text, nullptr, line.underlined);
+    }
+    return top - area.top + textHeight;
+}
+
+BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR text, UINT count,
+                 const INT* dx) {
+    DeviceContext* context = DeviceContext::fromHandle(dc);
+    if (!context) return FALSE;
+    Painter surface = context->painter();
+    RECT clip = surface.clip();
+    if (rect && (options & ETO_OPAQUE)) {
+        surface.fillRect(context->toDevice(*rect), rgbFromColorref(context->state().backgroundColor));
+    }
+    if (rect && (options & ETO_CLIPPED)) clip = intersectRects(clip, context->toDevice(*rect));
+    if (!text || count == 0) return TRUE;
+    Painter clipped(surface.surface(), clip);
+    POINT at = context->toDevice(x, y);
+    TextPainter(*context).drawRun(clipped, at.x, at.y, std::u16string_view(text, count), dx, -1);
+    return TRUE;
+}
+
+BOOL GetTextExtentPoint32W(HDC dc, LPCWSTR text, int count, LPSIZE size) {
+    DeviceContext* context = DeviceContext::fromHandle(dc);
+    if (!context || !size || count < 0 || (!text && count > 0)) return FALSE;
+    TextPainter painter(*context);
+    size->cx = painter.layout().width(textOf(text, count));
+    size->cy = painter.metrics().height;
+    return TRUE;
+}
+
+BOOL GetTextMetricsW(HDC dc, LPTEXTMETRICW metrics) {
+    DeviceContext* context = DeviceContext::fromHandle(dc);
+    if (!context || !metrics) return FALSE;
+    const Font& font = *context->state().font;
+    const vlt::text::FontMetrics& cell = font.resolved().metrics;
+    const LOGFONTW& logical = font.record();
+    *metrics = TEXTMETRICW{};
+    metrics->tmHeight = cell.height;
+    metrics->tmAscent = cell.ascent;
+    metrics->tmDescent = cell.descent;
+    metrics->tmInternalLeading = cell.internalLeading;
+    metrics->tmAveCharWidth = cell.averageCharWidth;
+    metrics->tmMaxCharWidth = cell.maxCharWidth;
+    metrics->tmWeight = logical.lfWeight ? logical.lfWeight : FW_NORMAL;
+    metrics->tmDigitizedAspectX = 96;
+    metrics->tmDigitizedAspectY = 96;
+    metrics->tmFirstChar = u' ';
+    metrics->tmLastChar = 0xFFFC;
+    metrics->tmDefaultChar = u'?';
+    metrics->tmBreakChar = u' ';
+    metrics->tmItalic = logical.lfItalic;
+    metrics->tmUnderlined = logical.lfUnderline;
+    metrics->tmStruckOut = logical.lfStrikeOut;
+    // Variable pitch (the bit is set for it, oddly), vector, TrueType.
+    metrics->tmPitchAndFamily = 0x07;
+    return TRUE;
+}

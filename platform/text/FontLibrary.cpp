@@ -1,0 +1,50 @@
+#include "text/FontLibrary.h"
+
+#include FT_TRUETYPE_TABLES_H
+
+namespace vlt::text {
+
+FontLibrary& FontLibrary::instance() {
+    static FontLibrary library;
+    return library;
+}
+
+FontLibrary::FontLibrary() { FT_Init_FreeType(&library_); }
+
+FontLibrary::~FontLibrary() {
+    faces_.clear();
+    if (library_) FT_Done_FreeType(library_);
+}
+
+FT_Face FontLibrary::open(const std::string& file) {
+    FT_Face face = nullptr;
+    if (!library_ || FT_New_Face(library_, file.c_str(), 0, &face) != 0) return nullptr;
+    return face;
+}
+
+FontFace* FontLibrary::face(const std::string& file, int emPixels) {
+    auto key = std::make_pair(file, emPixels);
+    auto found = faces_.find(key);
+    if (found != faces_.end()) return found->second.get();
+    FT_Face face = open(file);
+    if (!face) return nullptr;
+    FT_Set_Pixel_Sizes(face, 0, FT_UInt(emPixels));
+    return faces_.emplace(key, std::make_unique<FontFace>(face)).first->second.get();
+}
+
+std::optional<DesignMetrics> FontLibrary::designMetrics(const std::string& file) {
+    auto found = designs_.find(file);
+    if (found != designs_.end()) return found->second;
+    FT_Face face = open(file);
+    if (!face) return std::nullopt;
+    DesignMetrics design{face->units_per_EM, face->ascender, -face->descender};
+    if (auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2))) {
+        design.cellAscent = os2->usWinAscent;
+        design.cellDescent = os2->usWinDescent;
+    }
+    FT_Done_Face(face);
+    designs_[file] = design;
+    return design;
+}
+
+}  // namespace vlt::text

@@ -1,0 +1,39 @@
+// The FreeType library and every face opened through it: each font file and pixel size once.
+#pragma once
+
+#include "text/FontFace.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace vlt::text {
+
+// A font file's design metrics, in font units.
+struct DesignMetrics {
+    int unitsPerEm = 0;
+    int cellAscent = 0;   // the Windows ascent: what sits above the baseline in a cell
+    int cellDescent = 0;
+};
+
+class FontLibrary {
+public:
+    static FontLibrary& instance();
+    ~FontLibrary();
+
+    // Null when the file cannot be opened.
+    FontFace* face(const std::string& file, int emPixels);
+    std::optional<DesignMetrics> designMetrics(const std::string& file);
+
+private:
+    FontLibrary();
+    FT_Face open(const std::string& file);
+
+    FT_Library library_ = nullptr;
+    std::map<std::pair<std::string, int>, std::unique_ptr<FontFace>> faces_;
+    std::map<std::string, DesignMetrics> designs_;
+};
+
+}  // namespace vlt::text

@@ -1,0 +1,39 @@
+// Measures text and splits it into the lines DrawTextW shows: paragraphs, word wrapping,
+// '&' prefixes and the end ellipsis.
+#pragma once
+
+#include "text/FontFace.h"
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vlt::text {
+
+struct TextLine {
+    std::u16string text;
+    int width = 0;
+    int underlined = -1;  // index in `text` of the character a prefix marks, or -1
+};
+
+class TextLayout {
+public:
+    explicit TextLayout(FontFace* face) : face_(face) {}
+
+    int width(std::u16string_view text) const;
+    // `maxWidth` is what DT_WORDBREAK and DT_END_ELLIPSIS fit into.
+    std::vector<TextLine> lines(std::u16string_view text, UINT format, int maxWidth) const;
+
+private:
+    std::vector<std::u16string_view> paragraphs(std::u16string_view text, UINT format) const;
+    TextLine stripPrefixes(std::u16string_view paragraph, UINT format) const;
+    void wrap(const TextLine& paragraph, int maxWidth, std::vector<TextLine>& out) const;
+    TextLine slice(const TextLine& line, size_t begin, size_t end) const;
+    void fitWithEllipsis(TextLine& line, int maxWidth) const;
+
+    FontFace* face_;
+};
+
+}  // namespace vlt::text
