@@ -1,0 +1,89 @@
+// Nothing a module writes as a device path reaches a host file outside the root or the card.
+#include "DeviceRootFixture.h"
+
+#include <filesystem>
+
+namespace vlt::test {
+namespace {
+
+class PathEscapeTest : public DeviceRootFixture {
+protected:
+    void SetUp() override {
+        DeviceRootFixture::SetUp();
+        std::filesystem::create_directories(outside());
+        writeFile(outside() + "/secret.txt");
+        std::filesystem::create_directories(root() + "/a/inner");
+        writeFile(root() + "/a/inner/kept.txt");
+        std::filesystem::create_directory_symlink(outside(), root() + "/out");
+        std::filesystem::create_directory_symlink("../outside", card() + "/up");
+        std::filesystem::create_symlink(outside() + "/new.txt", root() + "/dangling");
+        std::filesystem::create_directory_symlink(root() + "/a", card() + "/rootward");
+        std::filesystem::create_directory_symlink("a/inner", root() + "/shortcut");
+    }
+};
+
+TEST_F(PathEscapeTest, HostilePathsAreRefused) {
+    const std::u16string hostile[] = {
+        u"\\..\\outside\\secret.txt",
+        u"\\a\\..\\..\\outside\\secret.txt",
+        u"\\..",
+        u"..\\outside",
+        u"\\a\\inner\\..\\..\\..\\outside",
+        u"\\a/../../outside",
+        u"\\../outside/secret.txt",
+        u"\\out\\secret.txt",
+        u"\\out",
+        u"\\OUT\\secret.txt",
+        u"\\Storage Card\\up\\secret.txt",
+        u"\\storage card\\..\\..\\outside",
+        u"\\Storage Card\\rootward\\inner",
+        u"\\dangling",
+        std::u16string(u"\\a\0\\..\\..\\outside", 18),
+    };
+    for (const auto& path : hostile) {
+        SCOPED_TRACE(std::string(path.begin(), path.end()));
+        EXPECT_FALSE(files::hostPathFor(path).has_value());
+    }
+}
+
+TEST_F(PathEscapeTest, RefusedPathsFailEveryCallWithoutTouchingTheHost) {
+    const LPCWSTR escapes[] = {u"\\..\\outside\\secret.txt", u"\\out\\secret.txt", u"\\dangling"};
+    for (LPCWSTR path : escapes) {
+        SCOPED_TRACE(std::string(path, path + std::char_traits<char16_t>::length(path)));
+        EXPECT_EQ(GetFileAttributesW(path), INVALID_FILE_ATTRIBUTES);
+        EXPECT_EQ(GetLastError(), DWORD(ERROR_ACCESS_DENIED));
+        EXPECT_FALSE(DeleteFileW(path));
+        EXPECT_FALSE(CreateDirectoryW(path, nullptr));
+        EXPECT_FALSE(MoveFileW(u"\\a\\inner\\kept.txt", path));
+        EXPECT_FALSE(MoveFileW(path, u"\\stolen.txt"));
+        EXPECT_FALSE(GetDiskFreeSpaceExW(path, nullptr, nullptr, nullptr));
+    }
+    EXPECT_TRUE(std::filesystem::exists(outside() + "/secret.txt"));
+    EXPECT_FALSE(std::filesystem::exists(outside() + "/new.txt"));
+    EXPECT_TRUE(std::filesystem::exists(root() + "/a/inner/kept.txt"));
+    WIN32_FIND_DATAW data;
+    EXPECT_EQ(FindFirstFileW(u"\\out\\*.*", &data), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(FindFirstFileW(u"\\a\\..\\..\\outside\\*.*", &data), INVALID_HANDLE_VALUE);
+}
+
+TEST_F(PathEscapeTest, HarmlessPathsResolveInsideTheRoot) {
+    EXPECT_EQ(files::hostPathFor(u"\\shortcut\\kept.txt"), root() + "/shortcut/kept.txt");
+    EXPECT_EQ(files::hostPathFor(u"\\.\\a\\.\\inner\\"), root() + "/a/inner");
+    EXPECT_EQ(files::hostPathFor(u"\\\\a\\\\inner"), root() + "/a/inner");
+    EXPECT_EQ(files::hostPathFor(u"\\"), root());
+    EXPECT_EQ(files::hostPathFor(u"\\STORAGE CARD\\x.bmp"), card() + "/x.bmp");
+    EXPECT_EQ(GetFileAttributesW(u"\\shortcut\\kept.txt"), DWORD(FILE_ATTRIBUTE_ARCHIVE));
+}
+
+TEST_F(PathEscapeTest, ListingsLeaveOutSymlinksThatLeave) {
+    WIN32_FIND_DATAW data;
+    HANDLE search = FindFirstFileW(u"\\*.*", &data);
+    ASSERT_NE(search, INVALID_HANDLE_VALUE);
+    std::vector<std::u16string> names{data.cFileName};
+    while (FindNextFileW(search, &data)) names.emplace_back(data.cFileName);
+    FindClose(search);
+    EXPECT_EQ(names, (std::vector<std::u16string>{u"a", u"shortcut", u"Storage Card"}));
+}
+
+}  // namespace
+}  // namespace vlt::test
