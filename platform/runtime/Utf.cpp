@@ -53,6 +53,13 @@ static int sequenceLength(unsigned char lead) {
     return 0;
 }
 
+// Overlong forms and encoded surrogates are refused: an overlong '\n' or '\\' would pass
+// checks made on the bytes and turn up in the text.
+static bool isShortestForm(char32_t cp, int len) {
+    static constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    return cp >= smallest[len] && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+}
+
 std::u16string toUtf16(std::string_view text) {
     std::u16string out;
     out.reserve(text.size());
@@ -67,7 +74,7 @@ std::u16string toUtf16(std::string_view text) {
             valid = (b & 0xC0) == 0x80;
             cp = (cp << 6) | (b & 0x3F);
         }
-        if (!valid || cp > 0x10FFFF) {
+        if (!valid || !isShortestForm(cp, len)) {
             out += u'\uFFFD';
             ++i;
             continue;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "runtime/Utf.h"
+
 namespace {
 
 TEST(Strings, CopyAndConcatenate) {
@@ -31,6 +33,18 @@ TEST(Strings, CompareAndSearch) {
     EXPECT_EQ(wcsstr(path, u"pics"), nullptr);
     EXPECT_EQ(towupper(u'\u0436'), u'\u0416');
     EXPECT_EQ(towlower(u'Q'), u'q');
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Utf, MalformedUtf8BecomesReplacementUnits) {
+    EXPECT_EQ(vlt::toUtf16("a\xC0\x8A" "b"), u"a\uFFFD\uFFFD" "b") << "an overlong line break";
+    EXPECT_EQ(vlt::toUtf16("\xED\xA0\x80"), u"\uFFFD\uFFFD\uFFFD") << "an encoded surrogate";
+    EXPECT_EQ(vlt::toUtf16("\xF4\x90\x80\x80"), u"\uFFFD\uFFFD\uFFFD\uFFFD") << "beyond U+10FFFF";
+    EXPECT_EQ(vlt::toUtf16("\xE2\x82\xAC\xF0\x9F\x98\x80"), u"\u20AC\U0001F600");
+    EXPECT_EQ(vlt::toUtf8(u"\u20AC\U0001F600"), "\xE2\x82\xAC\xF0\x9F\x98\x80");
 }
 
 }  // namespace
