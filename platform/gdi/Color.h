@@ -26,10 +26,10 @@ inline bool isLight(uint32_t rgb) {
 inline uint32_t blendRgb(uint32_t under, uint32_t over, unsigned coverage) {
     uint32_t result = 0;
     for (int shift = 0; shift <= 16; shift += 8) {
-        int below = int((under >> shift) & 0xFF);
-        int above = int((over >> shift) & 0xFF);
-        int mixed = below + ((above - below) * int(coverage) + 127) / 255;
-        result |= uint32_t(mixed) << shift;
+        unsigned below = (under >> shift) & 0xFF;
+        unsigned above = (over >> shift) & 0xFF;
+        unsigned mixed = (below * (255 - coverage) + above * coverage + 127) / 255;
+        result |= mixed << shift;
     }
     return result;
 }

@@ -1,0 +1,138 @@
+#include "TargetBuffer.h"
+
+#include <gtest/gtest.h>
+
+using vlt::gdi::testing::TargetBuffer;
+using PixelSet = std::set<std::pair<int, int>>;
+
+namespace {
+
+PixelSet drawLine(POINT from, POINT to, int width = 0) {
+    TargetBuffer target(40, 40);
+    HPEN pen = CreatePen(PS_SOLID, width, RGB(0, 0, 0));
+    HGDIOBJ previous = SelectObject(target.dc(), pen);
+    POINT points[2] = {from, to};
+    EXPECT_TRUE(Polyline(target.dc(), points, 2));
+    SelectObject(target.dc(), previous);
+    DeleteObject(pen);
+    return target.marked();
+}
+
+struct LineCase {
+    POINT from;
+    POINT to;
+    PixelSet pixels;
+};
+
+class CosmeticLine : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(CosmeticLine, LightsExactlyTheExpectedPixels) {
+    const LineCase& line = GetParam();
+    EXPECT_EQ(drawLine(line.from, line.to), line.pixels);
+}
+
+// Hand-worked with the stepping rule: ties go to the smaller minor coordinate.
+INSTANTIATE_TEST_SUITE_P(
+    Lines, CosmeticLine,
+    ::testing::Values(
+        LineCase{{10, 10}, {14, 10}, {{10, 10}, {11, 10}, {12, 10}, {13, 10}}},
+        LineCase{{14, 10}, {10, 10}, {{14, 10}, {13, 10}, {12, 10}, {11, 10}}},
+        LineCase{{10, 10}, {12, 11}, {{10, 10}, {11, 10}}},
+        LineCase{{12, 11}, {10, 10}, {{12, 11}, {11, 10}}},
+        LineCase{{10, 10}, {11, 12}, {{10, 10}, {10, 11}}},
+        LineCase{{11, 12}, {10, 10}, {{11, 12}, {10, 11}}},
+        LineCase{{10, 10}, {13, 13}, {{10, 10}, {11, 11}, {12, 12}}},
+        LineCase{{10, 10}, {16, 12}, {{10, 10}, {11, 10}, {12, 11}, {13, 11}, {14, 11}, {15, 12}}},
+        LineCase{{31, 4}, {31, 7}, {{31, 4}, {31, 5}, {31, 6}}},
+        LineCase{{5, 5}, {5, 5}, {}}));
+
+TEST(CosmeticLineDirections, BothDirectionsLightTheSamePixelsBarTheExcludedEnd) {
+    const POINT centre{20, 20};
+    for (int dx = -12; dx <= 12; ++dx) {
+        for (int dy = -12; dy <= 12; ++dy) {
+            POINT end{centre.x + dx, centre.y + dy};
+            PixelSet forward = drawLine(centre, end);
+            PixelSet backward = drawLine(end, centre);
+            if (dx != 0 || dy != 0) {
+                forward.insert({end.x, end.y});
+                backward.insert({centre.x, centre.y});
+            }
+            EXPECT_EQ(forward, backward) << "to (" << dx << ", " << dy << ")";
+            int length = std::max(std::abs(dx), std::abs(dy));
+            EXPECT_EQ(int(forward.size()), length == 0 ? 0 : length + 1);
+        }
+    }
+}
+
+TEST(CosmeticPolyline, InnerVerticesStartTheNextSegmentAndTheLastPointStaysOut) {
+    TargetBuffer target(20, 20);
+    POINT points[] = {{2, 2}, {6, 2}, {6, 6}};
+    ASSERT_TRUE(Polyline(target.dc(), points, 3));
+    PixelSet expected = {{2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {6, 3}, {6, 4}, {6, 5}};
+    EXPECT_EQ(target.marked(), expected);
+}
+
+TEST(CosmeticPolyline, FewerThanTwoPointsFailAndDrawNothing) {
+    TargetBuffer target(20, 20);
+    POINT point{3, 3};
+    EXPECT_FALSE(Polyline(target.dc(), &point, 1));
+    EXPECT_TRUE(target.marked().empty());
+}
+
+TEST(CosmeticPolyline, MoveToAndLineToFollowTheSameRule) {
+    TargetBuffer target(20, 20);
+    POINT previous{};
+    MoveToEx(target.dc(), 2, 3, nullptr);
+    LineTo(target.dc(), 6, 5);
+    MoveToEx(target.dc(), 0, 0, &previous);
+    EXPECT_EQ(previous.x, 6);
+    EXPECT_EQ(previous.y, 5);
+    EXPECT_EQ(target.marked(), drawLine({2, 3}, {6, 5}));
+}
+
+TEST(WidePen, HorizontalLineIsABandWithRoundCapsAndItsEndPointDrawn) {
+    PixelSet pixels = drawLine({10, 10}, {20, 10}, 5);
+    PixelSet expected;
+    for (int x = 9; x <= 21; ++x) {
+        for (int y = 8; y <= 12; ++y) expected.insert({x, y});
+    }
+    for (int y = 9; y <= 11; ++y) {
+        expected.insert({8, y});
+        expected.insert({22, y});
+    }
+    EXPECT_EQ(pixels, expected);
+}
+
+TEST(WidePen, EvenWidthIsExactlyThatManyPixelsAcross) {
+    PixelSet pixels = drawLine({10, 10}, {10, 20}, 2);
+    for (int y = 12; y <= 18; ++y) {
+        int across = 0;
+        for (int x = 5; x <= 15; ++x) across += pixels.contains({x, y});
+        EXPECT_EQ(across, 2) << "row " << y;
+    }
+}
+
+TEST(WidePen, ZeroLengthSegmentDrawsADisc) {
+    PixelSet pixels = drawLine({10, 10}, {10, 10}, 5);
+    EXPECT_TRUE(pixels.contains({10, 10}));
+    EXPECT_TRUE(pixels.contains({8, 10}));
+    EXPECT_TRUE(pixels.contains({10, 12}));
+    EXPECT_FALSE(pixels.contains({8, 8}));
+    EXPECT_FALSE(pixels.contains({13, 10}));
+}
+
+TEST(WidePen, PolylineJointIsRoundAndFilledOnce) {
+    TargetBuffer target(40, 40);
+    HPEN pen = CreatePen(PS_SOLID, 4, RGB(10, 20, 30));
+    HGDIOBJ previous = SelectObject(target.dc(), pen);
+    POINT points[] = {{5, 30}, {20, 10}, {35, 30}};
+    ASSERT_TRUE(Polyline(target.dc(), points, 3));
+    SelectObject(target.dc(), previous);
+    DeleteObject(pen);
+    EXPECT_EQ(target.at(20, 10), 0x0A141Eu);
+    EXPECT_EQ(target.at(20, 8), 0x0A141Eu);
+    EXPECT_EQ(target.at(20, 7), vlt::gdi::testing::kPaper);
+    EXPECT_EQ(target.at(20, 16), vlt::gdi::testing::kPaper);
+}
+
+}  // namespace
