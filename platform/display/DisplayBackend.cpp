@@ -1,21 +1,9 @@
 #include "display/DisplayBackend.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <climits>
 
 namespace vlt::display {
-
-DisplayBackend::DisplayBackend() {
-    if (pipe2(wakePipe_, O_CLOEXEC | O_NONBLOCK) != 0) wakePipe_[0] = wakePipe_[1] = -1;
-}
-
-DisplayBackend::~DisplayBackend() {
-    for (int fd : wakePipe_)
-        if (fd >= 0) close(fd);
-}
 
 void DisplayBackend::takeOver(DisplayBackend& previous) {
     sink_ = std::move(previous.sink_);
@@ -32,35 +20,21 @@ void DisplayBackend::unwatch(int fd) {
     std::erase_if(watches_, [fd](const Watch& w) { return w.fd == fd; });
 }
 
-void DisplayBackend::wakeFromSignal() {
-    char byte = 1;
-    if (wakePipe_[1] >= 0) [[maybe_unused]] ssize_t n = write(wakePipe_[1], &byte, 1);
-}
-
 void DisplayBackend::inject(const DeviceEvent& event) {
     if (sink_) sink_(event);
 }
 
 std::vector<pollfd> DisplayBackend::descriptors(bool commandsAllowed) const {
     std::vector<pollfd> fds;
-    if (wakePipe_[0] >= 0) fds.push_back({wakePipe_[0], POLLIN, 0});
     for (const Watch& w : watches_) fds.push_back({w.fd, w.events, 0});
     if (commandsAllowed && commands_ && commands_->fd() >= 0) fds.push_back({commands_->fd(), POLLIN, 0});
     return fds;
 }
 
-void DisplayBackend::drainWakePipe() {
-    char buffer[64];
-    while (read(wakePipe_[0], buffer, sizeof buffer) > 0) {
-    }
-}
-
 void DisplayBackend::dispatchReady(const std::vector<pollfd>& fds) {
     for (const pollfd& p : fds) {
         if (!p.revents) continue;
-        if (p.fd == wakePipe_[0]) {
-            drainWakePipe();
-        } else if (commands_ && p.fd == commands_->fd()) {
+        if (commands_ && p.fd == commands_->fd()) {
             commands_->onReadable();
         } else {
             auto it = std::find_if(watches_.begin(), watches_.end(), [&](const Watch& w) { return w.fd == p.fd; });

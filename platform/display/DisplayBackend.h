@@ -23,8 +23,8 @@ class DisplayBackend {
 public:
     using EventSink = std::function<void(const DeviceEvent&)>;
 
-    DisplayBackend();
-    virtual ~DisplayBackend();
+    DisplayBackend() = default;
+    virtual ~DisplayBackend() = default;
     DisplayBackend(const DisplayBackend&) = delete;
     DisplayBackend& operator=(const DisplayBackend&) = delete;
 
@@ -35,9 +35,6 @@ public:
     void setCommandSource(CommandSource* source) { commands_ = source; }
     void watch(int fd, short events, std::function<void()> onReady);
     void unwatch(int fd);
-
-    // Safe inside a signal handler: makes the current or next wait return.
-    void wakeFromSignal();
 
     // Sleeps until something happens or `timeoutMs` passes (forever without one). Runs one
     // script command when `commandsAllowed` and one is ready.
@@ -67,12 +64,10 @@ private:
 
     std::vector<pollfd> descriptors(bool commandsAllowed) const;
     void dispatchReady(const std::vector<pollfd>& fds);
-    void drainWakePipe();
 
     EventSink sink_;
     CommandSource* commands_ = nullptr;
     std::vector<Watch> watches_;
-    int wakePipe_[2] = {-1, -1};
     uint64_t wakeUps_ = 0;
 };
 

@@ -23,6 +23,14 @@ MSG messageFor(HWND window, UINT message, WPARAM wParam, LPARAM lParam, POINT sc
     return msg;
 }
 
+// The application's window: the topmost one that no other window owns.
+Window* mainWindow() {
+    const auto& tops = windowTree().topLevels();
+    for (auto it = tops.rbegin(); it != tops.rend(); ++it)
+        if (!(*it)->owner) return *it;
+    return nullptr;
+}
+
 }  // namespace
 
 void InputRouter::deliver(const display::DeviceEvent& event) {
@@ -35,10 +43,7 @@ void InputRouter::deliver(const display::DeviceEvent& event) {
     case Kind::KeyUp:
     case Kind::Char: deliverKey(event); break;
     case Kind::Close:
-        if (!windowTree().topLevels().empty()) {
-            HWND main = windowTree().topLevels().front()->handle();
-            messageQueue().post(messageFor(main, WM_CLOSE, 0, 0, {}));
-        }
+        if (Window* main = mainWindow()) messageQueue().post(messageFor(main->handle(), WM_CLOSE, 0, 0, {}));
         break;
     }
 }

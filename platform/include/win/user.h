@@ -105,6 +105,7 @@ typedef struct tagCREATESTRUCTW {
 #define VK_DOWN 0x28
 #define VK_DELETE 0x2E
 #define VK_F2 0x71
+#define VK_F4 0x73
 
 // ---- Window management ----
 #define CW_USEDEFAULT ((int)0x80000000)

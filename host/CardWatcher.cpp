@@ -1,0 +1,60 @@
+#include "host/CardWatcher.h"
+
+#include "display/Display.h"
+#include "files/DeviceRoot.h"
+#include "runtime/Utf.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace vlt::host {
+
+CardWatcher::~CardWatcher() {
+    if (mountsFd_ < 0) return;
+    display::backend().unwatch(mountsFd_);
+    close(mountsFd_);
+}
+
+void CardWatcher::insert(const std::string& name, const std::string& hostPath) {
+    files::mapCard(toUtf16(name), hostPath);
+    changed_();
+}
+
+bool CardWatcher::remove(const std::string& name) {
+    if (!files::unmapCard(toUtf16(name))) return false;
+    mountCards_.erase(name);
+    changed_();
+    return true;
+}
+
+void CardWatcher::watchMounts() {
+    rescanMounts();
+    mountsFd_ = open("/proc/self/mounts", O_RDONLY | O_CLOEXEC);
+    if (mountsFd_ < 0) return;
+    // The kernel flags the mount table with POLLPRI | POLLERR whenever it changes.
+    display::backend().watch(mountsFd_, POLLPRI, [this] {
+        lseek(mountsFd_, 0, SEEK_SET);
+        char drain[4096];
+        while (read(mountsFd_, drain, sizeof drain) > 0) {
+        }
+        rescanMounts();
+        changed_();
+    });
+}
+
+void CardWatcher::rescanMounts() {
+    std::set<std::string> present;
+    for (const std::string& mount : files::findRemovableMounts()) {
+        std::string name = std::filesystem::path(mount).filename().string();
+        if (name.empty()) continue;
+        present.insert(name);
+        if (!mountCards_.count(name)) files::mapCard(toUtf16(name), mount);
+    }
+    for (const std::string& gone : mountCards_)
+        if (!present.count(gone)) files::unmapCard(toUtf16(gone));
+    mountCards_ = present;
+}
+
+}  // namespace vlt::host

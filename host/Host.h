@@ -1,0 +1,53 @@
+// veltrand-host from start to clean exit: set the device up, load the modules, run the loop,
+// then OnTerm for every module and unload.
+#pragma once
+
+#include "host/CardWatcher.h"
+#include "host/HostOptions.h"
+#include "host/HostWindow.h"
+#include "host/JournalReactor.h"
+#include "host/PluginSet.h"
+#include "host/ScriptRunner.h"
+#include "host/SignalWatch.h"
+#include "host/Taskbar.h"
+
+#include <memory>
+#include <string>
+
+namespace vlt::host {
+
+class Host {
+public:
+    // `binaryFolder` is where the default modules and the sample pictures are found.
+    Host(HostOptions options, std::string binaryFolder);
+    ~Host();
+    int run();
+
+private:
+    bool setUpDevice();
+    bool setUpDisplay();
+    void loadPlugins();
+    bool startScript();
+    void createWindows();
+    void runLoop();
+    void shutDown();
+    void finish(int exitCode);
+    void beforeClose();
+    bool writeSnapshot(const std::string& path, std::string& error);
+
+    HostOptions options_;
+    std::string binaryFolder_;
+    int exitCode_ = 0;
+    PluginSet plugins_;
+    Taskbar taskbar_;
+    std::unique_ptr<HostWindow> hostWindow_;
+    CardWatcher cards_;
+    std::unique_ptr<JournalReactor> journal_;
+    std::unique_ptr<ScriptRunner> script_;
+    std::unique_ptr<SignalWatch> signals_;
+};
+
+// main(): parses the command line and runs the host.
+int runHost(const std::vector<std::string>& args);
+
+}  // namespace vlt::host

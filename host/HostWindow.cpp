@@ -1,0 +1,112 @@
+#include "host/HostWindow.h"
+
+#include "host/Console.h"
+
+namespace vlt::host {
+namespace {
+
+const WCHAR kClassName[] = u"VeltrandHost";
+constexpr UINT_PTR kTickTimer = 1;
+constexpr UINT kTickMs = 1000;
+
+}  // namespace
+
+HostWindow::HostWindow(const PluginSet& plugins, Taskbar& taskbar, Setup setup)
+    : plugins_(plugins), taskbar_(taskbar), setup_(std::move(setup)), strokes_(plugins),
+      background_(CreateSolidBrush(setup_.background)) {}
+
+HostWindow::~HostWindow() { DeleteObject(background_); }
+
+void HostWindow::create(const RECT& area) {
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = &HostWindow::procedure;
+    windowClass.lpszClassName = kClassName;
+    RegisterClassW(&windowClass);
+    window_ = CreateWindowExW(0, kClassName, u"Veltrand", WS_POPUP | WS_VISIBLE, area.left, area.top,
+                              area.right - area.left, area.bottom - area.top, nullptr, nullptr, nullptr, this);
+    SetTimer(window_, kTickTimer, kTickMs, nullptr);
+}
+
+HostRect HostWindow::hostRect() const {
+    RECT client{};
+    GetClientRect(window_, &client);
+    return {client.left, client.top, client.right, client.bottom};
+}
+
+void HostWindow::turnToPage(int page) {
+    page_ = page;
+    plugins_.forEach([&](const Plugin& p) { p.setPage(page); });
+    taskbar_.showPage(page);
+    if (setup_.printPages) say("page " + std::to_string(page));
+}
+
+void HostWindow::paint() {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(window_, &ps);
+    // The background is painted whatever the erase flag says: modules draw over it each time.
+    FillRect(dc, &ps.rcPaint, background_);
+    HostRect rect = hostRect();
+    plugins_.forEach([&](const Plugin& p) { p.paint(dc, rect); });
+    EndPaint(window_, &ps);
+}
+
+void HostWindow::tick() {
+    plugins_.forEach([&](const Plugin& p) { p.timer(window_); });
+    taskbar_.tick();
+}
+
+void HostWindow::stylus(UINT message, POINT at) {
+    HostRect rect = hostRect();
+    if (message == WM_LBUTTONDOWN) {
+        // Held for the whole stroke, so a stroke that leaves the window still ends here.
+        SetCapture(window_);
+        strokes_.down(window_, at);
+    } else if (message == WM_MOUSEMOVE) {
+        strokes_.move(window_, at, rect);
+    } else {
+        strokes_.up(window_, at, rect);
+        if (GetCapture() == window_) ReleaseCapture();
+    }
+}
+
+LRESULT HostWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_PAINT: paint(); return 0;
+    case WM_TIMER:
+        if (wParam == kTickTimer) tick();
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP:
+        stylus(message == WM_LBUTTONDBLCLK ? WM_LBUTTONDOWN : message, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return 0;
+    case WM_CAPTURECHANGED:
+        if (HWND(lParam) != window_) strokes_.cancel();
+        return 0;
+    case WM_HOST_JOURNAL: setup_.onJournal(); return 0;
+    case WM_HOST_CARDS: plugins_.forEach([&](const Plugin& p) { p.device(window_); }); return 0;
+    case WM_CLOSE:
+        setup_.beforeClose();
+        DestroyWindow(window_);
+        return 0;
+    case WM_DESTROY:
+        KillTimer(window_, kTickTimer);
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+LRESULT CALLBACK HostWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CREATE) {
+        auto* self = static_cast<HostWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->window_ = window;
+        SetWindowLongPtrW(window, GWL_USERDATA, LONG_PTR(self));
+        return 0;
+    }
+    auto* self = reinterpret_cast<HostWindow*>(GetWindowLongPtrW(window, GWL_USERDATA));
+    return self ? self->handle(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace vlt::host

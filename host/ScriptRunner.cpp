@@ -1,0 +1,197 @@
+#include "host/ScriptRunner.h"
+
+#include "display/Display.h"
+#include "host/Console.h"
+#include "host/HostOptions.h"
+#include "host/KeyNames.h"
+#include "registry/RegFileWriter.h"
+#include "registry/RegistryStore.h"
+#include "runtime/Utf.h"
+#include "system/ClockSource.h"
+#include "user/WindowSystem.h"
+
+#include <sstream>
+
+namespace vlt::host {
+namespace {
+
+using display::DeviceEvent;
+
+std::vector<std::string> words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+std::string afterFirstWord(const std::string& line) {
+    size_t start = line.find_first_not_of(" \t");
+    size_t gap = line.find_first_of(" \t", start);
+    if (gap == std::string::npos) return "";
+    size_t text = line.find_first_not_of(" \t", gap);
+    return text == std::string::npos ? "" : line.substr(text);
+}
+
+std::optional<uint64_t> parseDuration(const std::string& text) {
+    size_t digits = text.find_first_not_of("0123456789");
+    if (digits == 0 || digits == std::string::npos || digits > 9) return std::nullopt;
+    uint64_t count = std::stoull(text.substr(0, digits));
+    std::string unit = text.substr(digits);
+    if (unit == "ms") return count;
+    if (unit == "s") return count * 1000;
+    if (unit == "m") return count * 60'000;
+    if (unit == "h") return count * 3'600'000;
+    return std::nullopt;
+}
+
+std::string expectCount(const std::vector<std::string>& args, size_t count, const char* usage) {
+    return args.size() == count ? "" : std::string("expected ") + usage;
+}
+
+void inject(DeviceEvent event) { display::backend().inject(event); }
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(std::string name, ScriptLines lines, Actions actions)
+    : name_(std::move(name)), lines_(std::move(lines)), actions_(std::move(actions)), commands_(commands()) {}
+
+std::map<std::string, ScriptRunner::Command> ScriptRunner::commands() {
+    using K = DeviceEvent::Kind;
+    return {
+        {"tap", [this](const Args& a, const std::string&) {
+             std::string error = pen(a, K::PenDown);
+             return error.empty() ? pen(a, K::PenUp) : error;
+         }},
+        {"down", [this](const Args& a, const std::string&) { return pen(a, K::PenDown); }},
+        {"move", [this](const Args& a, const std::string&) { return pen(a, K::PenMove); }},
+        {"up", [this](const Args& a, const std::string&) { return pen(a, K::PenUp); }},
+        {"key", [this](const Args& a, const std::string&) { return key(a); }},
+        {"type", [this](const Args&, const std::string& rest) { return type(rest); }},
+        {"time", [this](const Args& a, const std::string&) { return time(a); }},
+        {"advance", [this](const Args& a, const std::string&) { return advance(a); }},
+        {"card", [this](const Args& a, const std::string&) { return card(a); }},
+        {"snapshot", [this](const Args& a, const std::string&) { return snapshot(a); }},
+        {"windows", [](const Args& a, const std::string&) {
+             std::string error = expectCount(a, 0, "no arguments");
+             if (error.empty()) {
+                 std::string tree = user::windowTreeText();
+                 if (!tree.empty()) tree.pop_back();
+                 say(tree);
+             }
+             return error;
+         }},
+        {"registry", [this](const Args& a, const std::string&) { return registry(a); }},
+        {"echo", [](const Args&, const std::string& rest) { say(rest); return std::string(); }},
+        {"quit", [this](const Args& a, const std::string&) {
+             std::string error = expectCount(a, 0, "no arguments");
+             if (error.empty()) stop(0);
+             return error;
+         }},
+    };
+}
+
+void ScriptRunner::runNext() {
+    std::optional<std::string> line = lines_.nextLine();
+    if (!line) {
+        if (lines_.finished()) stop(0);
+        return;
+    }
+    ++lineNumber_;
+    run(*line);
+}
+
+void ScriptRunner::run(const std::string& line) {
+    std::string code = line.substr(0, line.find('#'));
+    std::vector<std::string> args = words(code);
+    if (args.empty()) return;
+    std::string name = args.front();
+    args.erase(args.begin());
+    auto it = commands_.find(name);
+    std::string error = it == commands_.end() ? "unknown command '" + name + "'" : it->second(args, afterFirstWord(code));
+    if (error.empty()) return;
+    complain(name_ + ":" + std::to_string(lineNumber_) + ": " + error);
+    stop(2);
+}
+
+void ScriptRunner::stop(int exitCode) {
+    done_ = true;
+    actions_.finish(exitCode);
+}
+
+std::string ScriptRunner::pen(const Args& args, DeviceEvent::Kind kind) {
+    std::optional<int> x = args.size() == 2 ? parseInteger(args[0]) : std::nullopt;
+    std::optional<int> y = args.size() == 2 ? parseInteger(args[1]) : std::nullopt;
+    if (!x || !y) return "expected X Y, two whole numbers";
+    DeviceEvent event;
+    event.kind = kind;
+    event.x = *x;
+    event.y = *y;
+    inject(event);
+    return "";
+}
+
+std::string ScriptRunner::key(const Args& args) {
+    std::optional<BYTE> vk = args.size() == 1 ? virtualKeyNamed(args[0]) : std::nullopt;
+    if (!vk) return args.size() == 1 ? "unknown key '" + args[0] + "'" : "expected a key name";
+    for (auto kind : {DeviceEvent::Kind::KeyDown, DeviceEvent::Kind::KeyUp}) {
+        DeviceEvent event;
+        event.kind = kind;
+        event.virtualKey = *vk;
+        inject(event);
+    }
+    return "";
+}
+
+std::string ScriptRunner::type(const std::string& text) {
+    for (char16_t unit : toUtf16(text)) {
+        DeviceEvent event;
+        event.kind = DeviceEvent::Kind::Char;
+        event.unit = unit;
+        inject(event);
+    }
+    return "";
+}
+
+std::string ScriptRunner::time(const Args& args) {
+    std::optional<SYSTEMTIME> time = args.size() == 1 ? parseTimeOfDay(args[0]) : std::nullopt;
+    if (!time) return "expected HH:MM or HH:MM:SS";
+    if (!clock::isVirtual()) clock::startVirtual(clock::localTime());
+    clock::setLocalTime(*time);
+    return "";
+}
+
+std::string ScriptRunner::advance(const Args& args) {
+    std::optional<uint64_t> ms = args.size() == 1 ? parseDuration(args[0]) : std::nullopt;
+    if (!ms) return "expected a duration such as 500ms, 90s, 5m or 2h";
+    user::letTimePass(*ms);
+    return "";
+}
+
+std::string ScriptRunner::card(const Args& args) {
+    if (args.size() == 3 && args[0] == "insert") {
+        actions_.cards.insert(args[1], args[2]);
+        return "";
+    }
+    if (args.size() == 2 && args[0] == "remove")
+        return actions_.cards.remove(args[1]) ? "" : "no card named '" + args[1] + "'";
+    return "expected 'card insert NAME PATH' or 'card remove NAME'";
+}
+
+std::string ScriptRunner::snapshot(const Args& args) {
+    if (args.size() != 1) return "expected a file name";
+    std::string error;
+    return actions_.snapshot(args[0], error) ? "" : "cannot write " + args[0] + ": " + error;
+}
+
+std::string ScriptRunner::registry(const Args& args) {
+    if (args.size() > 1) return "expected at most one key";
+    std::u16string path = u"HKEY_CURRENT_USER\\" + toUtf16(args.empty() ? "Software\\Veltrand" : args[0]);
+    std::string text;
+    registry::RegistryStore::instance().read(
+        [&](const registry::RegistryTree& tree) { text = registry::RegFileWriter::write(tree.keysFrom(path)); });
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    say(text);
+    return "";
+}
+
+}  // namespace vlt::host

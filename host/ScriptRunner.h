@@ -1,0 +1,58 @@
+// Runs a script one command at a time, whenever the message loop (outer or modal) has nothing
+// else to do. An unknown command or a bad argument stops it, naming file, line and reason.
+#pragma once
+
+#include "display/CommandSource.h"
+#include "display/DeviceEvent.h"
+#include "host/CardWatcher.h"
+#include "host/ScriptLines.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vlt::host {
+
+class ScriptRunner : public display::CommandSource {
+public:
+    struct Actions {
+        CardWatcher& cards;
+        std::function<bool(const std::string& path, std::string& error)> snapshot;
+        std::function<void(int exitCode)> finish;
+    };
+
+    ScriptRunner(std::string name, ScriptLines lines, Actions actions);
+
+    int fd() const override { return done_ ? -1 : lines_.fd(); }
+    void onReadable() override { lines_.readAvailable(); }
+    bool hasCommand() const override { return !done_ && (lines_.lineReady() || lines_.finished()); }
+    void runNext() override;
+
+private:
+    using Args = std::vector<std::string>;
+    // Each command answers an empty string, or why its arguments are bad.
+    using Command = std::function<std::string(const Args& args, const std::string& rest)>;
+
+    std::map<std::string, Command> commands();
+    void run(const std::string& line);
+    void stop(int exitCode);
+
+    std::string pen(const Args& args, display::DeviceEvent::Kind kind);
+    std::string key(const Args& args);
+    std::string type(const std::string& text);
+    std::string time(const Args& args);
+    std::string advance(const Args& args);
+    std::string card(const Args& args);
+    std::string snapshot(const Args& args);
+    std::string registry(const Args& args);
+
+    std::string name_;
+    ScriptLines lines_;
+    Actions actions_;
+    std::map<std::string, Command> commands_;
+    int lineNumber_ = 0;
+    bool done_ = false;
+};
+
+}  // namespace vlt::host

@@ -1,0 +1,28 @@
+// The bar above the host window: the time of the active clock and the page number.
+#pragma once
+
+#include <windows.h>
+
+namespace vlt::host {
+
+class Taskbar {
+public:
+    static constexpr int kHeight = 26;
+
+    // A top-level window across the top of the screen.
+    void create(int screenWidth);
+    HWND window() const { return window_; }
+    void showPage(int page);
+    // Repaints when the minute shown is out of date.
+    void tick();
+
+private:
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void paint();
+
+    HWND window_ = nullptr;
+    int page_ = 0;
+    WORD shownMinute_ = 0xFFFF;
+};
+
+}  // namespace vlt::host
