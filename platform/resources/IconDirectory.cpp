@@ -76,4 +76,9 @@ size_t closestIconEntry(const std::vector<IconEntry>& entries, int cx, int cy) {
     return best;
 }
 
+size_t chooseIconEntry(const std::vector<IconEntry>& entries, int cx, int cy) {
+    if (cx == 0 && cy == 0) return entries.size() == 1 ? 0 : closestIconEntry(entries, kDefaultIconSide, kDefaultIconSide);
+    return closestIconEntry(entries, cx ? cx : cy, cy ? cy : cx);
+}
+
 }  // namespace vlt::resources

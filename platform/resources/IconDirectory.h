@@ -23,4 +23,11 @@ std::optional<std::vector<IconEntry>> parseGroupIcon(std::span<const uint8_t> gr
 // The index of the image closest in size to cx x cy, the deeper one among equals.
 size_t closestIconEntry(const std::vector<IconEntry>& entries, int cx, int cy);
 
+// The size icons load at when the caller names none.
+inline constexpr int kDefaultIconSide = 32;
+
+// The image an icon load takes: with no size asked (0 x 0), the only image or the one closest to
+// the default size; otherwise the closest, a missing side taken from the other.
+size_t chooseIconEntry(const std::vector<IconEntry>& entries, int cx, int cy);
+
 }  // namespace vlt::resources
