@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RowCase{"MegabytesUsed", 64000000, 52000000, u"S1:  12/  64MB", 18},
         RowCase{"OneMegabyteUsed", 256000000, 255500000, u"S1:   1/ 256MB", 0},
-        RowCase{"UnderOneMegabyteUsedShowsUsedHundredths", 64000000, 63950000, u"S1:0.05/  64MB", 0},
+        RowCase{"UnderOneMegabyteUsedShowsUsedHundredths", 64050000, 64000000, u"S1:0.05/  64MB", 0},
         RowCase{"NothingUsed", 64000000, 64000000, u"S1:0.00/  64MB", 0},
         RowCase{"AlmostOneMegabyteUsedInSameWholeMegabyte", 64999999, 64000000, u"S1:0.99/  64MB", 0},
         RowCase{"FreeAboveTotalCountsAsNothingUsed", 64000000, 64500000, u"S1:0.00/  64MB", 0},

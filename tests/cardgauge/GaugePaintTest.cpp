@@ -105,6 +105,9 @@ TEST_P(RowLooks, RowShowsItsTextOverItsBar) {
     paint(painted);
     DrawCardBar(expected.dc(), 64, 252, c.barWidth, kBlue);
     RECT textRect = {66, 252, 164, 260};
+    PaintSurface barOnly(240, 294);
+    DrawCardBar(barOnly.dc(), 64, 252, c.barWidth, kBlue);
+    EXPECT_FALSE(painted.samePixelsAs(barOnly)) << "the row carries text";
     DrawOutlinedText(expected.dc(), &textRect, c.text, kWhite, kBlack);
     EXPECT_TRUE(painted.samePixelsAs(expected));
 }
@@ -112,7 +115,7 @@ TEST_P(RowLooks, RowShowsItsTextOverItsBar) {
 INSTANTIATE_TEST_SUITE_P(
     Cards, RowLooks,
     testing::Values(RowLook{"Megabytes", 64000000, 52000000, u"S1:  12/  64MB", 18},
-                    RowLook{"UsedBytesUnderAMegabyte", 64000000, 63950000, u"S1:0.05/  64MB", 0},
+                    RowLook{"UsedBytesUnderAMegabyte", 64050000, 64000000, u"S1:0.05/  64MB", 0},
                     RowLook{"Gigabytes", 1024000000, 24000000, u"S1: 1.0/ 1.0GB", 97},
                     RowLook{"MegabytesOfGigabytes", 2000000000, 1500000000, u"S1: 500M/ 2.0G", 25}),
     [](const testing::TestParamInfo<RowLook>& info) { return std::string(info.param.name); });
