@@ -1,0 +1,113 @@
+#include "LeafturnFixture.h"
+
+#include "registry/RegistryConfig.h"
+
+#include <filesystem>
+
+namespace vlt::test {
+namespace {
+
+constexpr char16_t kLeafturnKey[] = u"Software\\Veltrand\\Leafturn";
+
+}  // namespace
+
+void LeafturnFixture::SetUp() {
+    char pattern[] = "/tmp/vlt-leafturn-XXXXXX";
+    tempFolder_ = mkdtemp(pattern);
+    registry::setStorePath(tempFolder_ + "/registry.reg");
+    input::drain();
+
+    // A fresh memory DC would make a monochrome compatible bitmap; a DIB section keeps colours.
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = kHostRect.right;
+    info.bmiHeader.biHeight = -kHostRect.bottom;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    dc_ = CreateCompatibleDC(nullptr);
+    void* bits = nullptr;
+    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    previousBitmap_ = SelectObject(dc_, bitmap_);
+    const RECT all = {0, 0, kHostRect.right, kHostRect.bottom};
+    HBRUSH background = CreateSolidBrush(kBackground);
+    FillRect(dc_, &all, background);
+    DeleteObject(background);
+
+    plugin_ = std::make_unique<LoadedPlugin>("Leafturn.vlt");
+    ASSERT_NE(plugin_->handle(), nullptr);
+}
+
+void LeafturnFixture::TearDown() {
+    if (plugin_->handle()) {
+        EXPECT_EQ(plugin_->entry<OnTermFn>("OnTerm")(), 0);
+    }
+    plugin_.reset();
+    SelectObject(dc_, previousBitmap_);
+    DeleteObject(bitmap_);
+    DeleteDC(dc_);
+    registry::setStorePath("");
+    std::filesystem::remove_all(tempFolder_);
+}
+
+void LeafturnFixture::start(int level) {
+    ASSERT_EQ(plugin_->entry<SetPlugFn>("SetPlug")(), 100);
+    ASSERT_EQ(plugin_->entry<OnInitFn>("OnInit")(level), 0);
+}
+
+void LeafturnFixture::paint(const HostRect& rect) {
+    ASSERT_EQ(plugin_->entry<OnPaintFn>("OnPaint")(0, dc_, &rect), 0);
+}
+
+int LeafturnFixture::tapUp(int x, int y, const HostRect& rect) {
+    return plugin_->entry<OnTapUpFn>("OnTapUp")(nullptr, x, y, &rect);
+}
+
+int LeafturnFixture::setPage(int page) { return plugin_->entry<SetPageFn>("SetPage")(page); }
+
+std::vector<BYTE> LeafturnFixture::typedKeys() {
+    using Kind = input::InputEvent::Kind;
+    const auto events = input::drain();
+    std::vector<BYTE> keys;
+    EXPECT_EQ(events.size() % 3, 0u) << "a key stroke was cut short";
+    for (size_t i = 0; i + 3 <= events.size(); i += 3) {
+        const auto &down = events[i], &beep = events[i + 1], &up = events[i + 2];
+        EXPECT_EQ(down.kind, Kind::KeyDown);
+        EXPECT_EQ(beep.kind, Kind::Beep);
+        EXPECT_EQ(beep.beepType, UINT(MB_OK));
+        EXPECT_EQ(up.kind, Kind::KeyUp);
+        EXPECT_EQ(up.virtualKey, down.virtualKey);
+        for (const auto* key : {&down, &up}) {
+            EXPECT_EQ(key->scanCode, 0);
+            EXPECT_EQ(key->extraInfo, 1u);
+        }
+        EXPECT_EQ(down.flags, 0u);
+        EXPECT_EQ(up.flags, DWORD(KEYEVENTF_KEYUP));
+        keys.push_back(down.virtualKey);
+    }
+    return keys;
+}
+
+void LeafturnFixture::setRegistryText(const char16_t* name, const std::u16string& text) {
+    HKEY key;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kLeafturnKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                   DWORD(text.size() + 1) * sizeof(char16_t));
+    RegCloseKey(key);
+}
+
+std::optional<LeafturnFixture::StoredValue> LeafturnFixture::registryValue(const char16_t* name) {
+    HKEY key;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, kLeafturnKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return std::nullopt;
+    char16_t text[64] = {};
+    DWORD bytes = sizeof text;
+    StoredValue value;
+    const LONG status = RegQueryValueExW(key, name, nullptr, &value.type, reinterpret_cast<BYTE*>(text), &bytes);
+    RegCloseKey(key);
+    if (status != ERROR_SUCCESS) return std::nullopt;
+    value.text.assign(text, bytes / sizeof(char16_t));
+    return value;
+}
+
+}  // namespace vlt::test
