@@ -1,0 +1,233 @@
+#include "controls/ComboBoxControl.h"
+
+#include "controls/ComboDropList.h"
+#include "controls/StylePainter.h"
+#include "runtime/Utf.h"
+
+#include <algorithm>
+
+namespace vlt::controls {
+
+namespace {
+
+constexpr int editId = 1001;
+
+std::u16string textOf(LPARAM lParam) {
+    return lParam ? std::u16string(utf16View(reinterpret_cast<LPCWSTR>(lParam))) : std::u16string();
+}
+
+}  // namespace
+
+ComboBoxControl::ComboBoxControl(HWND window, const CREATESTRUCTW& create)
+    : Control(window), entries_(DWORD(create.style) & CBS_SORT), droppedHeight_(create.cy) {
+    if ((DWORD(create.style) & 3) == CBS_DROPDOWN) {
+        edit_ = CreateWindowExW(0, u"EDIT", u"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 0, 0, 0, 0, window,
+                                reinterpret_cast<HMENU>(uintptr_t(editId)), create.hInstance, nullptr);
+    }
+}
+
+ComboBoxControl::~ComboBoxControl() {
+    if (dropDown_ && IsWindow(dropDown_)) DestroyWindow(dropDown_);
+}
+
+int ComboBoxControl::itemHeight() const {
+    HDC dc = GetDC(window());
+    selectFont(dc);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    ReleaseDC(window(), dc);
+    return std::max<int>(metrics.tmHeight, 8) + 2;
+}
+
+int ComboBoxControl::fieldHeight() const {
+    return itemHeight() + 4;
+}
+
+RECT ComboBoxControl::buttonRect() const {
+    RECT client;
+    GetClientRect(window(), &client);
+    return {client.right - StylePainter::comboButtonWidth - 2, client.top + 2, client.right - 2, client.bottom - 2};
+}
+
+// The window keeps the field's height; the height it is given is the dropped list's.
+void ComboBoxControl::fitHeight() {
+    RECT rect;
+    GetWindowRect(window(), &rect);
+    int height = rect.bottom - rect.top;
+    if (resizing_ || height == fieldHeight()) return layoutEdit();
+    droppedHeight_ = height;
+    resizing_ = true;
+    SetWindowPos(window(), nullptr, 0, 0, rect.right - rect.left, fieldHeight(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    resizing_ = false;
+    layoutEdit();
+}
+
+void ComboBoxControl::layoutEdit() {
+    if (!edit_) return;
+    RECT client;
+    GetClientRect(window(), &client);
+    RECT button = buttonRect();
+    MoveWindow(edit_, 3, 3, std::max<int>(0, button.left - 4), std::max<int>(0, client.bottom - 6), TRUE);
+}
+
+LRESULT ComboBoxControl::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_PAINT: paint([this](HDC dc, const RECT& client) { draw(dc, client); }); return 0;
+    case WM_ERASEBKGND: return 1;
+    case WM_SIZE: fitHeight(); return 0;
+    case WM_SETFONT:
+        if (edit_) SendMessageW(edit_, WM_SETFONT, wParam, lParam);
+        Control::handle(message, wParam, lParam);
+        fitHeight();
+        return 0;
+    case WM_GETDLGCODE: return dropDown_ ? DLGC_WANTALLKEYS : DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_SETFOCUS:
+        if (edit_) SetFocus(edit_);
+        invalidate();
+        notifyCommand(CBN_SETFOCUS);
+        return 0;
+    case WM_KILLFOCUS: invalidate(); return 0;
+    case WM_LBUTTONDOWN: {
+        RECT button = buttonRect();
+        bool onButton = PtInRect(&button, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        if (!edit_) SetFocus(window());
+        if (onButton || !edit_) showDropDown(!dropDown_);
+        return 0;
+    }
+    case WM_KEYDOWN: return key(wParam) ? 0 : Control::handle(message, wParam, lParam);
+    case WM_COMMAND:
+        if (LOWORD(wParam) == editId && HIWORD(wParam) == EN_CHANGE) notifyCommand(CBN_EDITCHANGE);
+        if (LOWORD(wParam) == editId && HIWORD(wParam) == EN_UPDATE) notifyCommand(CBN_EDITUPDATE);
+        return 0;
+    case WM_SETTEXT:
+    case WM_GETTEXT:
+    case WM_GETTEXTLENGTH: return textMessage(message, wParam, lParam);
+    }
+    if (message >= CB_GETEDITSEL && message <= CB_FINDSTRINGEXACT) return listMessage(message, wParam, lParam);
+    return Control::handle(message, wParam, lParam);
+}
+
+LRESULT ComboBoxControl::copyEntry(int index, LPWSTR buffer) const {
+    if (!entries_.valid(index)) return CB_ERR;
+    const std::u16string& text = entries_.text(index);
+    if (buffer) {
+        text.copy(buffer, text.size());
+        buffer[text.size()] = 0;
+    }
+    return LRESULT(text.size());
+}
+
+LRESULT ComboBoxControl::listMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    int index = int(wParam);
+    LRESULT result = CB_ERR;
+    switch (message) {
+    case CB_ADDSTRING: result = entries_.add(textOf(lParam)); break;
+    case CB_INSERTSTRING: result = entries_.insertAt(index, textOf(lParam)); break;
+    case CB_DELETESTRING: return entries_.erase(index) ? entries_.count() : CB_ERR;
+    case CB_RESETCONTENT: entries_.clear(); break;
+    case CB_GETCOUNT: return entries_.count();
+    case CB_GETCURSEL: return entries_.selection();
+    case CB_SETCURSEL:
+        result = entries_.select(index);
+        showSelectionText();
+        break;
+    case CB_GETLBTEXT: return copyEntry(index, reinterpret_cast<LPWSTR>(lParam));
+    case CB_GETLBTEXTLEN: return copyEntry(index, nullptr);
+    case CB_FINDSTRING: return entries_.findPrefix(index, textOf(lParam));
+    case CB_FINDSTRINGEXACT: return entries_.findExact(index, textOf(lParam));
+    case CB_SELECTSTRING: {
+        int found = entries_.findPrefix(index, textOf(lParam));
+        if (found >= 0) select(found, false);
+        return found;
+    }
+    case CB_GETITEMDATA: return entries_.valid(index) ? entries_.data(index) : CB_ERR;
+    case CB_SETITEMDATA:
+        if (!entries_.valid(index)) return CB_ERR;
+        entries_.setData(index, lParam);
+        return TRUE;
+    case CB_SHOWDROPDOWN: showDropDown(wParam != 0); return TRUE;
+    case CB_GETDROPPEDSTATE: return dropDown_ != nullptr;
+    case CB_LIMITTEXT: return edit_ ? SendMessageW(edit_, EM_LIMITTEXT, wParam, 0) : TRUE;
+    case CB_GETEDITSEL: return edit_ ? SendMessageW(edit_, EM_GETSEL, wParam, lParam) : CB_ERR;
+    case CB_SETEDITSEL: return edit_ ? SendMessageW(edit_, EM_SETSEL, LOWORD(lParam), HIWORD(lParam)) : CB_ERR;
+    default: return CB_ERR;
+    }
+    invalidate();
+    return result;
+}
+
+LRESULT ComboBoxControl::textMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (edit_) return SendMessageW(edit_, message, wParam, lParam);
+    if (message == WM_SETTEXT) {
+        int found = entries_.findExact(-1, textOf(lParam));
+        if (found < 0) return CB_ERR;
+        select(found, false);
+        return TRUE;
+    }
+    return Control::handle(message, wParam, lParam);
+}
+
+void ComboBoxControl::showSelectionText() {
+    int index = entries_.selection();
+    std::u16string text = entries_.valid(index) ? entries_.text(index) : std::u16string();
+    if (edit_) SetWindowTextW(edit_, text.c_str());
+    else Control::handle(WM_SETTEXT, 0, LPARAM(text.c_str()));
+    invalidate();
+}
+
+void ComboBoxControl::select(int index, bool byUser) {
+    bool changed = entries_.selection() != index;
+    entries_.select(index);
+    showSelectionText();
+    if (byUser && changed) notifyCommand(CBN_SELCHANGE);
+}
+
+void ComboBoxControl::showDropDown(bool show) {
+    if (show == (dropDown_ != nullptr)) return;
+    if (!show) return closeDropDown(-1);
+    notifyCommand(CBN_DROPDOWN);
+    dropDown_ = ComboDropList::open(*this, window(), droppedHeight_ - fieldHeight());
+    invalidate();
+}
+
+void ComboBoxControl::closeDropDown(int picked) {
+    HWND list = dropDown_;
+    dropDown_ = nullptr;
+    if (list && IsWindow(list)) DestroyWindow(list);
+    invalidate();
+    if (picked >= 0) select(picked, true);
+    notifyCommand(CBN_CLOSEUP);
+    if (picked >= 0) notifyCommand(CBN_SELENDOK);
+}
+
+bool ComboBoxControl::key(WPARAM virtualKey) {
+    int count = entries_.count();
+    int current = entries_.selection();
+    switch (virtualKey) {
+    case VK_ESCAPE:
+    case VK_RETURN:
+        if (!dropDown_) return false;
+        closeDropDown(virtualKey == VK_RETURN ? current : -1);
+        return true;
+    case VK_DOWN:
+        if (count) select(std::min(current + 1, count - 1), true);
+        return true;
+    case VK_UP:
+        if (count) select(std::max(current - 1, 0), true);
+        return true;
+    }
+    return false;
+}
+
+void ComboBoxControl::draw(HDC dc, const RECT& client) const {
+    StylePainter::fill(dc, client, StylePainter::windowColor);
+    StylePainter::sunkenEdge(dc, client);
+    StylePainter::comboButton(dc, buttonRect(), dropDown_ != nullptr);
+    if (edit_) return;
+    RECT field{client.left + 3, client.top + 3, buttonRect().left - 1, client.bottom - 3};
+    int index = entries_.selection();
+    std::u16string_view label = entries_.valid(index) ? std::u16string_view(entries_.text(index)) : std::u16string_view();
+    StylePainter::listRow(dc, field, label, focused(), true);
+}
+
+}  // namespace vlt::controls

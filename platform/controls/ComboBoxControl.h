@@ -1,0 +1,43 @@
+// COMBOBOX: CBS_DROPDOWN (an edit to type any text) and CBS_DROPDOWNLIST, with a list that
+// drops down as a popup above every other window.
+#pragma once
+
+#include "controls/ComboListModel.h"
+#include "controls/Control.h"
+
+namespace vlt::controls {
+
+class ComboBoxControl : public Control {
+public:
+    ComboBoxControl(HWND window, const CREATESTRUCTW& create);
+    ~ComboBoxControl() override;
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    const ComboListModel& entries() const { return entries_; }
+    int itemHeight() const;
+    // From the drop-down: the entry the user picked, or -1 when it closed without a pick.
+    void closeDropDown(int picked);
+
+private:
+    bool hasEdit() const { return (style() & 3) == CBS_DROPDOWN; }
+    int fieldHeight() const;
+    RECT buttonRect() const;
+    void fitHeight();
+    void layoutEdit();
+    void showDropDown(bool show);
+    void select(int index, bool byUser);
+    void showSelectionText();
+    LRESULT listMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT copyEntry(int index, LPWSTR buffer) const;
+    LRESULT textMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    bool key(WPARAM virtualKey);
+    void draw(HDC dc, const RECT& client) const;
+
+    ComboListModel entries_;
+    HWND edit_ = nullptr;
+    HWND dropDown_ = nullptr;
+    int droppedHeight_ = 0;
+    bool resizing_ = false;
+};
+
+}  // namespace vlt::controls

@@ -1,0 +1,118 @@
+#include "controls/ComboDropList.h"
+
+#include "controls/ComboBoxControl.h"
+#include "controls/StylePainter.h"
+
+#include <algorithm>
+
+namespace vlt::controls {
+
+ComboDropList::ComboDropList(HWND window, const CREATESTRUCTW& create)
+    : Control(window), combo_(static_cast<ComboBoxControl*>(create.lpCreateParams)) {
+    hot_ = combo_->entries().selection();
+}
+
+HWND ComboDropList::open(ComboBoxControl& combo, HWND comboWindow, int listHeight) {
+    RECT field;
+    GetWindowRect(comboWindow, &field);
+    int rows = std::max(1, combo.entries().count());
+    int height = std::min(std::max(listHeight, combo.itemHeight() + 2), rows * combo.itemHeight() + 2);
+    int below = field.bottom;
+    int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    int top = below + height <= screenHeight ? below : std::max(0, int(field.top) - height);
+    HWND list = CreateWindowExW(WS_EX_TOPMOST, className, u"", WS_POPUP | WS_BORDER, field.left, top,
+                                field.right - field.left, height, comboWindow, nullptr, nullptr, &combo);
+    if (!list) return nullptr;
+    SendMessageW(list, WM_SETFONT, SendMessageW(comboWindow, WM_GETFONT, 0, 0), FALSE);
+    SetWindowPos(list, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    SetCapture(list);
+    return list;
+}
+
+int ComboDropList::visibleRows() const {
+    RECT client;
+    GetClientRect(window(), &client);
+    return std::max(1, int(client.bottom - 2) / combo_->itemHeight());
+}
+
+int ComboDropList::rowAt(POINT point) const {
+    RECT client;
+    GetClientRect(window(), &client);
+    if (!PtInRect(&client, point)) return -1;
+    int row = top_ + (point.y - 1) / combo_->itemHeight();
+    return row < combo_->entries().count() ? row : -1;
+}
+
+void ComboDropList::scrollTo(int top) {
+    top_ = std::clamp(top, 0, std::max(0, combo_->entries().count() - visibleRows()));
+    invalidate();
+}
+
+LRESULT ComboDropList::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    switch (message) {
+    case WM_PAINT: paint([this](HDC dc, const RECT& client) { draw(dc, client); }); return 0;
+    case WM_ERASEBKGND: return 1;
+    case WM_CREATE:
+        if (hot_ >= 0) scrollTo(hot_);
+        return 0;
+    case WM_LBUTTONDOWN: {
+        RECT client;
+        GetClientRect(window(), &client);
+        if (!PtInRect(&client, point)) {
+            finish(-1);
+            return 0;
+        }
+        if (point.x >= client.right - StylePainter::scrollBarWidth && combo_->entries().count() > visibleRows()) {
+            bool upper = point.y < client.bottom / 2;
+            scrollTo(top_ + (upper ? -visibleRows() : visibleRows()));
+            return 0;
+        }
+        hot_ = rowAt(point);
+        invalidate();
+        return 0;
+    }
+    case WM_MOUSEMOVE:
+        if (wParam & MK_LBUTTON && rowAt(point) >= 0) {
+            hot_ = rowAt(point);
+            invalidate();
+        }
+        return 0;
+    case WM_LBUTTONUP:
+        if (rowAt(point) >= 0) finish(rowAt(point));
+        return 0;
+    case WM_CAPTURECHANGED:
+        if (HWND(lParam) != window()) finish(-1);
+        return 0;
+    }
+    return Control::handle(message, wParam, lParam);
+}
+
+// Tells the combo box, which destroys this window.
+void ComboDropList::finish(int picked) {
+    ComboBoxControl* combo = combo_;
+    if (GetCapture() == window()) {
+        combo_ = nullptr;
+        ReleaseCapture();
+    }
+    if (combo) combo->closeDropDown(picked);
+}
+
+void ComboDropList::draw(HDC dc, const RECT& client) const {
+    StylePainter::fill(dc, client, StylePainter::windowColor);
+    StylePainter::frame(dc, client, StylePainter::darkShadowColor);
+    const ComboListModel& entries = combo_->entries();
+    int height = combo_->itemHeight();
+    bool scrolls = entries.count() > visibleRows();
+    int right = client.right - 1 - (scrolls ? StylePainter::scrollBarWidth : 0);
+    for (int row = 0; row < visibleRows() && top_ + row < entries.count(); ++row) {
+        RECT line{1, 1 + row * height, right, 1 + (row + 1) * height};
+        StylePainter::listRow(dc, line, entries.text(top_ + row), top_ + row == hot_, true);
+    }
+    if (scrolls) {
+        RECT bar{right, 1, client.right - 1, client.bottom - 1};
+        StylePainter::scrollBar(dc, bar, top_, visibleRows(), entries.count());
+    }
+}
+
+}  // namespace vlt::controls

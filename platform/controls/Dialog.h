@@ -1,0 +1,46 @@
+// A dialog window (#32770): its dialog procedure, font, default button, end result, and the
+// frame it draws itself (the window system gives windows no non-client area).
+#pragma once
+
+#include "controls/DialogUnits.h"
+
+#include <windows.h>
+
+namespace vlt::controls {
+
+class Dialog {
+public:
+    static constexpr int stateSlot = 16;  // after DWL_MSGRESULT, DWL_DLGPROC and DWL_USER
+    static constexpr int extraBytes = 24;
+    static constexpr const char16_t* className = u"#32770";
+
+    Dialog(HWND window, HFONT font, DialogBaseUnits units) : window_(window), font_(font), units_(units) {}
+    ~Dialog();
+
+    // Null for a window that is not a dialog.
+    static Dialog* of(HWND window);
+    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // Where the client area starts inside the window: below the caption, inside the frame.
+    static RECT frameInset(DWORD style);
+
+    HFONT font() const { return font_; }
+    DialogBaseUnits units() const { return units_; }
+    bool ended() const { return ended_; }
+    INT_PTR result() const { return result_; }
+    void end(INT_PTR result);
+    // DefDlgProcW: what a dialog does with a message its procedure leaves alone.
+    LRESULT defaultHandling(UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    void paintFrame() const;
+    bool tapOnCaptionOk(LPARAM position) const;
+
+    HWND window_;
+    HFONT font_;
+    DialogBaseUnits units_;
+    bool ended_ = false;
+    INT_PTR result_ = 0;
+    int defaultId_ = IDOK;
+};
+
+}  // namespace vlt::controls

@@ -1,0 +1,128 @@
+#include "controls/DialogBuilder.h"
+
+#include "controls/ControlClasses.h"
+#include "controls/Dialog.h"
+#include "controls/DialogNavigation.h"
+#include "controls/ModalLoop.h"
+#include "system/ModuleTable.h"
+
+#include <cstring>
+
+namespace vlt::controls {
+
+namespace {
+
+constexpr int pointsPerInch = 72;
+constexpr int pixelsPerInch = 96;
+constexpr size_t trustedTemplateSize = size_t(1) << 20;
+
+HFONT dialogFont(const DialogTemplate& dialogTemplate) {
+    LOGFONTW font{};
+    font.lfHeight = -(dialogTemplate.pointSize ? dialogTemplate.pointSize : 9) * pixelsPerInch / pointsPerInch;
+    font.lfWeight = dialogTemplate.weight ? dialogTemplate.weight : FW_NORMAL;
+    font.lfItalic = dialogTemplate.italic;
+    std::u16string face = dialogTemplate.faceName.empty() ? u"System" : dialogTemplate.faceName;
+    face.copy(font.lfFaceName, std::min<size_t>(face.size(), LF_FACESIZE - 1));
+    return CreateFontIndirectW(&font);
+}
+
+DialogBaseUnits unitsOf(HFONT font) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = SelectObject(dc, font);
+    DialogBaseUnits units = measureBaseUnits(dc);
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    return units;
+}
+
+POINT placement(const DialogTemplate& dialogTemplate, DWORD style, SIZE size, HWND owner, DialogBaseUnits units) {
+    if (style & WS_CHILD) return {unitsToPixelsX(dialogTemplate.unitsRect.left, units), unitsToPixelsY(dialogTemplate.unitsRect.top, units)};
+    RECT area{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    if (style & DS_CENTER || !owner) {
+        return {area.left + (area.right - area.left - size.cx) / 2, area.top + (area.bottom - area.top - size.cy) / 2};
+    }
+    POINT origin{unitsToPixelsX(dialogTemplate.unitsRect.left, units), unitsToPixelsY(dialogTemplate.unitsRect.top, units)};
+    ClientToScreen(owner, &origin);
+    return origin;
+}
+
+std::u16string itemClass(const DialogItemTemplate& item) {
+    if (item.windowClass.ordinal) return std::u16string(predefinedClassName(item.windowClass.ordinal));
+    return item.windowClass.name;
+}
+
+// An ordinal text (an SS_ICON's icon) travels as "#number", as a resource name can.
+std::u16string itemText(const DialogItemTemplate& item) {
+    if (!item.text.ordinal) return item.text.name;
+    std::string digits = std::to_string(item.text.ordinal);
+    return u"#" + std::u16string(digits.begin(), digits.end());
+}
+
+bool createItem(HWND dialog, const DialogItemTemplate& item, const RECT& inset, HINSTANCE instance, HFONT font) {
+    DialogBaseUnits units = Dialog::of(dialog)->units();
+    RECT pixels = unitsToPixels(item.unitsRect, units);
+    std::u16string className = itemClass(item);
+    std::u16string text = itemText(item);
+    HWND control = CreateWindowExW(item.exStyle, className.c_str(), text.c_str(), (item.style | WS_CHILD) & ~WS_POPUP,
+                                   pixels.left + inset.left, pixels.top + inset.top, pixels.right - pixels.left,
+                                   pixels.bottom - pixels.top, dialog, reinterpret_cast<HMENU>(uintptr_t(item.id)),
+                                   instance, nullptr);
+    if (!control) return false;
+    SendMessageW(control, WM_SETFONT, WPARAM(font), FALSE);
+    return true;
+}
+
+HWND createDialogWindow(const DialogTemplate& dialogTemplate, const DialogRequest& request, HFONT font) {
+    DialogBaseUnits units = unitsOf(font);
+    DWORD style = ((dialogTemplate.style | request.extraStyle) & ~request.removedStyle);
+    RECT inset = Dialog::frameInset(style);
+    SIZE size{unitsToPixelsX(dialogTemplate.unitsRect.right - dialogTemplate.unitsRect.left, units) + inset.left + inset.right,
+              unitsToPixelsY(dialogTemplate.unitsRect.bottom - dialogTemplate.unitsRect.top, units) + inset.top + inset.bottom};
+    HWND owner = style & WS_CHILD ? request.owner : topLevelOwner(request.owner);
+    POINT at = placement(dialogTemplate, style, size, owner, units);
+    const char16_t* className = dialogTemplate.windowClass.name.empty() ? Dialog::className : dialogTemplate.windowClass.name.c_str();
+    HWND window = CreateWindowExW(dialogTemplate.exStyle, className, dialogTemplate.title.c_str(), style & ~WS_VISIBLE,
+                                  at.x, at.y, size.cx, size.cy, owner, nullptr, request.instance, nullptr);
+    if (!window) return nullptr;
+    SetWindowLongPtrW(window, Dialog::stateSlot, LONG_PTR(new Dialog(window, font, units)));
+    SetWindowLongPtrW(window, DWL_DLGPROC, LONG_PTR(request.procedure));
+    return window;
+}
+
+}  // namespace
+
+HWND buildDialog(const DialogTemplate& dialogTemplate, const DialogRequest& request) {
+    registerControlClasses();
+    HFONT font = dialogFont(dialogTemplate);
+    HWND dialog = createDialogWindow(dialogTemplate, request, font);
+    if (!dialog) {
+        DeleteObject(font);
+        return nullptr;
+    }
+    RECT inset = Dialog::frameInset(DWORD(GetWindowLongW(dialog, GWL_STYLE)));
+    for (const DialogItemTemplate& item : dialogTemplate.items) {
+        if (!createItem(dialog, item, inset, request.instance, font)) {
+            DestroyWindow(dialog);
+            return nullptr;
+        }
+    }
+    HWND first = firstTabStop(dialog);
+    if (SendMessageW(dialog, WM_INITDIALOG, WPARAM(first), request.initParam) && first && IsWindow(first)) SetFocus(first);
+    bool visible = (dialogTemplate.style | request.extraStyle) & WS_VISIBLE;
+    if (IsWindow(dialog) && visible && !request.modal) ShowWindow(dialog, SW_SHOW);
+    return IsWindow(dialog) ? dialog : nullptr;
+}
+
+std::optional<DialogTemplate> templateAt(HINSTANCE instance, const void* bytes) {
+    if (!bytes) return std::nullopt;
+    auto* start = static_cast<const uint8_t*>(bytes);
+    if (LoadedModule* module = moduleFromHandle(instance)) {
+        const uint8_t* begin = module->resources.data();
+        const uint8_t* end = begin + module->resources.size();
+        if (start >= begin && start < end) return parseDialogTemplate({start, size_t(end - start)});
+    }
+    return parseDialogTemplate({start, trustedTemplateSize});
+}
+
+}  // namespace vlt::controls

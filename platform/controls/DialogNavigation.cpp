@@ -1,0 +1,100 @@
+#include "controls/DialogNavigation.h"
+
+#include "controls/Dialog.h"
+#include "user/InputRouter.h"
+#include "user/WindowTree.h"
+
+#include <algorithm>
+
+namespace vlt::controls {
+
+namespace {
+
+bool isDialog(HWND window) {
+    return Dialog::of(window) != nullptr;
+}
+
+void collectTabStops(user::Window& parent, std::vector<HWND>& stops) {
+    for (user::Window* child : parent.children) {
+        if (!child->ownVisible() || !child->ownEnabled()) continue;
+        if (isDialog(child->handle())) collectTabStops(*child, stops);
+        else if (child->style & WS_TABSTOP) stops.push_back(child->handle());
+    }
+}
+
+// What keys the focused control keeps for itself (WM_GETDLGCODE).
+int dialogCode(HWND control, const MSG& msg) {
+    return control ? int(SendMessageW(control, WM_GETDLGCODE, msg.wParam, LPARAM(&msg))) : 0;
+}
+
+int defaultButtonId(HWND dialog) {
+    LRESULT answer = SendMessageW(dialog, DM_GETDEFID, 0, 0);
+    return HIWORD(answer) == DC_HASDEFID ? LOWORD(answer) : IDOK;
+}
+
+void pressButton(HWND dialog, int id) {
+    HWND button = childWithId(dialog, id);
+    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), LPARAM(button));
+}
+
+// Enter goes to the focused push button, else to the default one of the dialog owning it.
+bool pressEnter(HWND dialog, HWND focus) {
+    int code = dialogCode(focus, {});
+    if (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) {
+        SendMessageW(GetParent(focus), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(focus), BN_CLICKED), LPARAM(focus));
+        return true;
+    }
+    pressButton(dialog, defaultButtonId(dialog));
+    return true;
+}
+
+}  // namespace
+
+std::vector<HWND> tabStops(HWND dialog) {
+    std::vector<HWND> stops;
+    if (user::Window* window = user::windowTree().find(dialog)) collectTabStops(*window, stops);
+    return stops;
+}
+
+HWND firstTabStop(HWND dialog) {
+    auto stops = tabStops(dialog);
+    return stops.empty() ? nullptr : stops.front();
+}
+
+HWND nextTabStop(HWND dialog, HWND from, bool backwards) {
+    auto stops = tabStops(dialog);
+    if (stops.empty()) return nullptr;
+    auto at = std::find(stops.begin(), stops.end(), from);
+    if (at == stops.end()) return backwards ? stops.back() : stops.front();
+    size_t index = size_t(at - stops.begin());
+    size_t count = stops.size();
+    return stops[backwards ? (index + count - 1) % count : (index + 1) % count];
+}
+
+HWND childWithId(HWND dialog, int id) {
+    user::Window* window = user::windowTree().find(dialog);
+    if (!window) return nullptr;
+    for (user::Window* child : window->children)
+        if (int(child->id) == id) return child->handle();
+    return nullptr;
+}
+
+bool translateDialogKey(HWND dialog, const MSG& msg) {
+    if (msg.message != WM_KEYDOWN && msg.message != WM_CHAR) return false;
+    HWND focus = GetFocus();
+    int code = dialogCode(focus, msg);
+    if (code & DLGC_WANTALLKEYS) return false;
+    WPARAM key = msg.wParam;
+    if (msg.message == WM_CHAR) return key == u'\t' || key == u'\r' || key == 0x1B;
+    switch (key) {
+    case VK_TAB:
+        if (code & DLGC_WANTTAB) return false;
+        if (HWND next = nextTabStop(dialog, focus, user::inputRouter().shiftDown())) SetFocus(next);
+        return true;
+    case VK_RETURN: return pressEnter(dialog, focus);
+    case VK_ESCAPE: pressButton(dialog, IDCANCEL); return true;
+    }
+    return false;
+}
+
+}  // namespace vlt::controls

@@ -1,0 +1,511 @@
+#include "controls/ListViewControl.h"
+
+#include "controls/StylePainter.h"
+#include "runtime/Utf.h"
+#include "user/InputRouter.h"
+
+#include <algorithm>
+
+namespace vlt::controls {
+
+namespace {
+
+constexpr UINT destroyEditorMessage = WM_USER + 0x200;
+constexpr int iconGap = 2;
+
+std::u16string textOf(LPCWSTR text) {
+    return text ? std::u16string(utf16View(text)) : std::u16string();
+}
+
+void copyOut(const std::u16string& text, LPWSTR buffer, int capacity) {
+    if (!buffer || capacity <= 0) return;
+    size_t count = std::min(text.size(), size_t(capacity - 1));
+    text.copy(buffer, count);
+    buffer[count] = 0;
+}
+
+UINT alignment(int format) {
+    switch (format & LVCFMT_JUSTIFYMASK) {
+    case LVCFMT_RIGHT: return DT_RIGHT;
+    case LVCFMT_CENTER: return DT_CENTER;
+    default: return DT_LEFT;
+    }
+}
+
+}  // namespace
+
+ListViewControl::ListViewControl(HWND window, const CREATESTRUCTW&) : Control(window) {
+    applyStyle();
+}
+
+ListViewControl::~ListViewControl() {
+    editor_.reset();
+    if (style() & LVS_SHAREIMAGELISTS) return;
+    // A list already destroyed by its maker is refused quietly by ImageList_Destroy.
+    if (smallImages_) ImageList_Destroy(smallImages_);
+    if (normalImages_ && normalImages_ != smallImages_) ImageList_Destroy(normalImages_);
+}
+
+void ListViewControl::applyStyle() {
+    DWORD current = style();
+    if (current & LVS_SORTASCENDING) model_.setSorting(ListViewModel::Sorting::ascending);
+    else if (current & LVS_SORTDESCENDING) model_.setSorting(ListViewModel::Sorting::descending);
+    else model_.setSorting(ListViewModel::Sorting::none);
+    model_.setSingleSelection(current & LVS_SINGLESEL);
+}
+
+// ---- Geometry ----
+
+int ListViewControl::iconWidth() const {
+    int cx = 0;
+    int cy = 0;
+    if (smallImages_) ImageList_GetIconSize(smallImages_, &cx, &cy);
+    return smallImages_ ? cx + iconGap : 0;
+}
+
+int ListViewControl::rowHeight() const {
+    HDC dc = GetDC(window());
+    selectFont(dc);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    ReleaseDC(window(), dc);
+    int cx = 0;
+    int cy = 0;
+    if (smallImages_) ImageList_GetIconSize(smallImages_, &cx, &cy);
+    return std::max<int>(metrics.tmHeight + 3, cy + 1);
+}
+
+int ListViewControl::labelWidth(const std::u16string& text) const {
+    HDC dc = GetDC(window());
+    selectFont(dc);
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, text.data(), int(text.size()), &extent);
+    ReleaseDC(window(), dc);
+    return extent.cx;
+}
+
+// The widest label sets the column width of the list view; measured again only after changes.
+int ListViewControl::listColumnWidth() const {
+    if (cachedColumnWidth_ >= 0) return cachedColumnWidth_;
+    int widest = 32;
+    for (int i = 0; i < model_.count(); ++i) widest = std::max(widest, labelWidth(model_.item(i).text));
+    cachedColumnWidth_ = widest + iconWidth() + 8;
+    return cachedColumnWidth_;
+}
+
+ListViewLayout ListViewControl::layout() const {
+    ListViewGeometry geometry;
+    GetClientRect(window(), &geometry.client);
+    if (style() & WS_BORDER) InflateRect(&geometry.client, -2, -2);
+    geometry.report = report();
+    geometry.rowHeight = rowHeight();
+    geometry.headerHeight = report() && !(style() & LVS_NOCOLUMNHEADER) ? geometry.rowHeight + 2 : 0;
+    geometry.columnWidth = report() ? 1 : listColumnWidth();
+    geometry.itemCount = model_.count();
+    geometry.scrollBarSize = StylePainter::scrollBarWidth;
+    return ListViewLayout(geometry);
+}
+
+// ---- Messages ----
+
+LRESULT ListViewControl::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    switch (message) {
+    case WM_PAINT: paint([this](HDC dc, const RECT& client) { draw(dc, client); }); return 0;
+    case WM_ERASEBKGND: return 1;
+    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_LBUTTONDOWN: tap(point); return 0;
+    case WM_LBUTTONDBLCLK:
+        SetFocus(window());
+        notifyItem(NM_DBLCLK, layout().itemAt(point, first_), point);
+        return 0;
+    case WM_KEYDOWN: return key(wParam) ? 0 : Control::handle(message, wParam, lParam);
+    case WM_SIZE: scrollTo(first_); return 0;
+    case destroyEditorMessage: editor_.reset(); return 0;
+    case WM_DESTROY: editor_.reset(); break;
+    }
+    if (message >= LVM_FIRST && message < LVM_FIRST + 0x100) return itemMessage(message, wParam, lParam);
+    return Control::handle(message, wParam, lParam);
+}
+
+LRESULT ListViewControl::itemMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    int index = int(wParam);
+    switch (message) {
+    case LVM_INSERTITEMW: return lParam ? insertItem(*reinterpret_cast<const LVITEMW*>(lParam)) : -1;
+    case LVM_SETITEMW: return lParam ? setItem(*reinterpret_cast<const LVITEMW*>(lParam)) : FALSE;
+    case LVM_GETITEMW: return lParam ? getItem(*reinterpret_cast<LVITEMW*>(lParam)) : FALSE;
+    case LVM_SETITEMTEXTW: {
+        if (!lParam || !model_.valid(index)) return FALSE;
+        LVITEMW item = *reinterpret_cast<const LVITEMW*>(lParam);
+        item.iItem = index;
+        item.mask = LVIF_TEXT;
+        return setItem(item);
+    }
+    case LVM_GETITEMTEXTW: {
+        if (!lParam || !model_.valid(index)) return 0;
+        auto& item = *reinterpret_cast<LVITEMW*>(lParam);
+        const std::u16string& text = model_.item(index).subItemText(item.iSubItem);
+        copyOut(text, item.pszText, item.cchTextMax);
+        return LRESULT(std::min<size_t>(text.size(), size_t(std::max(0, item.cchTextMax - 1))));
+    }
+    case LVM_GETITEMCOUNT: return model_.count();
+    case LVM_DELETEITEM:
+        if (!model_.erase(index)) return FALSE;
+        cachedColumnWidth_ = -1;
+        scrollTo(first_);
+        return TRUE;
+    case LVM_DELETEALLITEMS: deleteAll(); return TRUE;
+    case LVM_GETNEXTITEM: return model_.nextItem(index, UINT(LOWORD(lParam)));
+    case LVM_SETITEMSTATE: {
+        if (!lParam) return FALSE;
+        auto& item = *reinterpret_cast<const LVITEMW*>(lParam);
+        if (index != -1 && !model_.valid(index)) return FALSE;
+        setState(index, item.state, item.stateMask);
+        return TRUE;
+    }
+    case LVM_GETITEMSTATE: return model_.valid(index) ? LRESULT(model_.item(index).state & UINT(lParam)) : 0;
+    case LVM_GETSELECTEDCOUNT: {
+        int count = 0;
+        for (int i = model_.nextItem(-1, LVNI_SELECTED); i >= 0; i = model_.nextItem(i, LVNI_SELECTED)) ++count;
+        return count;
+    }
+    case LVM_INSERTCOLUMNW: return lParam ? insertColumn(index, *reinterpret_cast<const LVCOLUMNW*>(lParam)) : -1;
+    case LVM_GETCOLUMNWIDTH: return index >= 0 && size_t(index) < columns_.size() ? columns_[size_t(index)].width : 0;
+    case LVM_SETCOLUMNWIDTH:
+        if (index < 0 || size_t(index) >= columns_.size()) return FALSE;
+        columns_[size_t(index)].width = int(LOWORD(lParam));
+        invalidate();
+        return TRUE;
+    case LVM_SETIMAGELIST: return setImageList(wParam, reinterpret_cast<HIMAGELIST>(lParam));
+    case LVM_GETIMAGELIST: return LRESULT(wParam == LVSIL_SMALL ? smallImages_ : wParam == LVSIL_NORMAL ? normalImages_ : nullptr);
+    case LVM_GETEXTENDEDLISTVIEWSTYLE: return extendedStyle_;
+    case LVM_SETEXTENDEDLISTVIEWSTYLE: {
+        DWORD previous = extendedStyle_;
+        DWORD mask = wParam ? DWORD(wParam) : ~DWORD(0);
+        extendedStyle_ = (extendedStyle_ & ~mask) | (DWORD(lParam) & mask);
+        invalidate();
+        return previous;
+    }
+    case LVM_FINDITEMW: return lParam ? findItem(index, *reinterpret_cast<const LVFINDINFOW*>(lParam)) : -1;
+    case LVM_ENSUREVISIBLE:
+        if (!model_.valid(index)) return FALSE;
+        ensureVisible(index, lParam != 0);
+        return TRUE;
+    case LVM_EDITLABELW: return LRESULT(editLabel(index));
+    case LVM_GETEDITCONTROL: return LRESULT(editor_ ? editor_->window() : nullptr);
+    case LVM_CANCELEDITLABEL: endLabelEdit(false); return 0;
+    case LVM_GETTOPINDEX: return first_;
+    case LVM_GETCOUNTPERPAGE: return layout().itemsPerPage();
+    case LVM_GETITEMRECT: {
+        if (!lParam || !model_.valid(index)) return FALSE;
+        *reinterpret_cast<RECT*>(lParam) = layout().itemRect(index, first_);
+        return TRUE;
+    }
+    case LVM_HITTEST: {
+        if (!lParam) return -1;
+        auto& hit = *reinterpret_cast<LVHITTESTINFO*>(lParam);
+        hit.iItem = layout().itemAt(hit.pt, first_);
+        hit.flags = hit.iItem >= 0 ? LVHT_ONITEMLABEL : LVHT_NOWHERE;
+        return hit.iItem;
+    }
+    }
+    return 0;
+}
+
+LRESULT ListViewControl::insertItem(const LVITEMW& request) {
+    if (request.iSubItem != 0) return -1;
+    applyStyle();
+    ListViewItem item;
+    if (request.mask & LVIF_TEXT) item.text = textOf(request.pszText);
+    if (request.mask & LVIF_IMAGE) item.image = request.iImage;
+    if (request.mask & LVIF_PARAM) item.param = request.lParam;
+    if (request.mask & LVIF_STATE) item.state = request.state & request.stateMask;
+    int index = model_.insert(std::move(item), request.iItem);
+    if (cachedColumnWidth_ >= 0) {
+        cachedColumnWidth_ = std::max(cachedColumnWidth_, labelWidth(model_.item(index).text) + iconWidth() + 8);
+    }
+    RECT area = layout().itemsArea();
+    RECT placed = layout().itemRect(index, first_);
+    RECT shown;
+    // Items inserted out of sight leave the picture as it is, bar the scroll bar.
+    if (IntersectRect(&shown, &area, &placed) || layout().scrolls()) invalidate();
+    return index;
+}
+
+LRESULT ListViewControl::setItem(const LVITEMW& request) {
+    if (!model_.valid(request.iItem)) return FALSE;
+    if (request.mask & LVIF_TEXT) {
+        model_.setText(request.iItem, request.iSubItem, textOf(request.pszText));
+        cachedColumnWidth_ = -1;
+    }
+    if (request.iSubItem == 0 && request.mask & LVIF_IMAGE) model_.setImage(request.iItem, request.iImage);
+    if (request.iSubItem == 0 && request.mask & LVIF_PARAM) model_.setParam(request.iItem, request.lParam);
+    if (request.iSubItem == 0 && request.mask & LVIF_STATE) setState(request.iItem, request.state, request.stateMask);
+    invalidate();
+    return TRUE;
+}
+
+LRESULT ListViewControl::getItem(LVITEMW& request) const {
+    if (!model_.valid(request.iItem)) return FALSE;
+    const ListViewItem& item = model_.item(request.iItem);
+    if (request.mask & LVIF_TEXT) copyOut(item.subItemText(request.iSubItem), request.pszText, request.cchTextMax);
+    if (request.mask & LVIF_IMAGE) request.iImage = item.image;
+    if (request.mask & LVIF_PARAM) request.lParam = item.param;
+    if (request.mask & LVIF_STATE) request.state = item.state & request.stateMask;
+    return TRUE;
+}
+
+LRESULT ListViewControl::insertColumn(int index, const LVCOLUMNW& request) {
+    Column column;
+    if (request.mask & LVCF_TEXT) column.text = textOf(request.pszText);
+    if (request.mask & LVCF_WIDTH) column.width = request.cx;
+    if (request.mask & LVCF_FMT) column.format = request.fmt;
+    size_t at = std::min(size_t(std::max(0, index)), columns_.size());
+    columns_.insert(columns_.begin() + long(at), std::move(column));
+    invalidate();
+    return LRESULT(at);
+}
+
+LRESULT ListViewControl::findItem(int start, const LVFINDINFOW& find) const {
+    bool wrap = find.flags & LVFI_WRAP;
+    if (find.flags & LVFI_PARAM) return model_.findParam(start, find.lParam, wrap);
+    if (!(find.flags & (LVFI_STRING | LVFI_PARTIAL)) || !find.psz) return -1;
+    return model_.findText(start, utf16View(find.psz), find.flags & LVFI_PARTIAL, wrap);
+}
+
+LRESULT ListViewControl::setImageList(WPARAM which, HIMAGELIST list) {
+    HIMAGELIST& slot = which == LVSIL_SMALL ? smallImages_ : normalImages_;
+    if (which != LVSIL_SMALL && which != LVSIL_NORMAL) return 0;
+    HIMAGELIST previous = slot;
+    slot = list;
+    cachedColumnWidth_ = -1;
+    invalidate();
+    return LRESULT(previous);
+}
+
+void ListViewControl::setState(int index, UINT state, UINT mask) {
+    for (const ItemStateChange& change : model_.setState(index, state, mask)) {
+        NMLISTVIEW info{};
+        info.iItem = change.index;
+        info.uNewState = change.newState;
+        info.uOldState = change.oldState;
+        info.uChanged = LVIF_STATE;
+        info.lParam = model_.valid(change.index) ? model_.item(change.index).param : 0;
+        info.hdr.code = LVN_ITEMCHANGED;
+        notify(info.hdr);
+    }
+    invalidate();
+}
+
+void ListViewControl::deleteAll() {
+    endLabelEdit(false);
+    model_.clear();
+    first_ = 0;
+    cachedColumnWidth_ = -1;
+    invalidate();
+}
+
+// ---- Stylus and keys ----
+
+void ListViewControl::tap(POINT point) {
+    if (editor_) endLabelEdit(true);
+    SetFocus(window());
+    ListViewLayout current = layout();
+    RECT bar = current.scrollBarRect();
+    if (current.scrolls() && PtInRect(&bar, point)) return pageFromScrollBar(point);
+    int index = current.itemAt(point, first_);
+    if (index < 0) {
+        setState(-1, 0, LVIS_SELECTED);
+        notifyItem(NM_CLICK, -1, point);
+        return;
+    }
+    bool wasCurrent = model_.item(index).state & LVIS_SELECTED && model_.focused() == index;
+    moveFocusTo(index);
+    notifyItem(NM_CLICK, index, point);
+    RECT label = current.itemRect(index, first_);
+    label.left += iconWidth();
+    if (wasCurrent && style() & LVS_EDITLABELS && PtInRect(&label, point) && model_.valid(index)) editLabel(index);
+}
+
+void ListViewControl::pageFromScrollBar(POINT point) {
+    ListViewLayout current = layout();
+    RECT bar = current.scrollBarRect();
+    int page = current.itemsPerPage();
+    bool before = report() ? point.y < (bar.top + bar.bottom) / 2 : point.x < (bar.left + bar.right) / 2;
+    scrollTo(first_ + (before ? -page : page));
+}
+
+bool ListViewControl::key(WPARAM virtualKey) {
+    NMLVKEYDOWN keyInfo{};
+    keyInfo.wVKey = WORD(virtualKey);
+    keyInfo.hdr.code = LVN_KEYDOWN;
+    notify(keyInfo.hdr);
+    if (!IsWindow(window())) return true;
+    int focus = model_.focused();
+    ListViewLayout current = layout();
+    int column = report() ? 1 : current.rowsPerColumn();
+    int target = focus;
+    switch (virtualKey) {
+    case VK_UP: target = focus - 1; break;
+    case VK_DOWN: target = focus + 1; break;
+    case VK_LEFT: target = report() ? focus : focus - column; break;
+    case VK_RIGHT: target = report() ? focus : focus + column; break;
+    case VK_HOME: target = 0; break;
+    case VK_END: target = model_.count() - 1; break;
+    case VK_PRIOR: target = focus - current.itemsPerPage(); break;
+    case VK_NEXT: target = focus + current.itemsPerPage(); break;
+    case VK_F2:
+        if (style() & LVS_EDITLABELS && focus >= 0) editLabel(focus);
+        return true;
+    default: return false;
+    }
+    if (model_.count() > 0) moveFocusTo(std::clamp(target, 0, model_.count() - 1));
+    return true;
+}
+
+void ListViewControl::moveFocusTo(int index) {
+    if (!(style() & LVS_SINGLESEL)) setState(-1, 0, LVIS_SELECTED);
+    setState(index, LVIS_FOCUSED | LVIS_SELECTED, LVIS_FOCUSED | LVIS_SELECTED);
+    ensureVisible(index, false);
+}
+
+void ListViewControl::notifyItem(UINT code, int index, POINT at) {
+    NMITEMACTIVATE info{};
+    info.iItem = index;
+    info.ptAction = at;
+    info.hdr.code = code;
+    notify(info.hdr);
+}
+
+void ListViewControl::scrollTo(int first) {
+    int clamped = layout().clampFirst(first);
+    if (clamped == first_) return;
+    first_ = clamped;
+    invalidate();
+}
+
+void ListViewControl::ensureVisible(int index, bool partial) {
+    scrollTo(layout().firstShowing(index, first_, partial));
+}
+
+// ---- Label editing ----
+
+HWND ListViewControl::editLabel(int index) {
+    endLabelEdit(true);
+    if (!model_.valid(index)) return nullptr;
+    ensureVisible(index, false);
+    NMLVDISPINFOW info{};
+    info.item.iItem = index;
+    info.item.mask = LVIF_TEXT | LVIF_PARAM;
+    std::u16string text = model_.item(index).text;
+    info.item.pszText = text.data();
+    info.item.lParam = model_.item(index).param;
+    info.hdr.code = LVN_BEGINLABELEDITW;
+    if (notify(info.hdr) || !IsWindow(window()) || !model_.valid(index)) return nullptr;
+    RECT rect = layout().itemRect(index, first_);
+    rect.left += iconWidth();
+    if (report() && !columns_.empty()) rect.right = std::min<LONG>(rect.right, rect.left + columns_[0].width - iconWidth());
+    rect.right = std::max<LONG>(rect.right, rect.left + 40);
+    InflateRect(&rect, 0, 1);
+    model_.beginEdit(index);
+    HFONT font = reinterpret_cast<HFONT>(SendMessageW(window(), WM_GETFONT, 0, 0));
+    editor_ = std::make_unique<LabelEditor>(window(), rect, model_.item(index).text, font,
+                                            [this](std::optional<std::u16string> edited) {
+                                                labelEdited(model_.editing(), std::move(edited));
+                                            });
+    return editor_->window();
+}
+
+void ListViewControl::endLabelEdit(bool keep) {
+    if (!editor_) return;
+    if (keep) editor_->commit();
+    else editor_->cancel();
+    editor_.reset();
+}
+
+// The edit box goes away after this message; the parent may rebuild the list meanwhile.
+void ListViewControl::labelEdited(int index, std::optional<std::u16string> text) {
+    model_.endEdit();
+    PostMessageW(window(), destroyEditorMessage, 0, 0);
+    NMLVDISPINFOW info{};
+    info.item.iItem = index;
+    info.item.mask = LVIF_TEXT;
+    info.item.pszText = text ? text->data() : nullptr;
+    info.hdr.code = LVN_ENDLABELEDITW;
+    bool accepted = notify(info.hdr) != 0;
+    if (!IsWindow(window())) return;
+    if (accepted && text && model_.valid(index)) model_.setText(index, 0, *text);
+    SetFocus(window());
+    invalidate();
+}
+
+// ---- Drawing ----
+
+void ListViewControl::draw(HDC dc, const RECT& client) const {
+    StylePainter::fill(dc, client, StylePainter::windowColor);
+    if (style() & WS_BORDER) StylePainter::sunkenEdge(dc, client);
+    ListViewLayout current = layout();
+    if (report() && !(style() & LVS_NOCOLUMNHEADER)) drawHeader(dc, client);
+    RECT area = current.itemsArea();
+    SaveDC(dc);
+    IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
+    int shown = current.itemsPerPage() + (report() ? 1 : current.rowsPerColumn());
+    for (int index = first_; index < std::min(model_.count(), first_ + shown); ++index)
+        drawItem(dc, index, current.itemRect(index, first_));
+    RestoreDC(dc, -1);
+    if (!current.scrolls()) return;
+    StylePainter::scrollBar(dc, current.scrollBarRect(), current.scrollUnits(first_), current.scrollUnits(current.itemsPerPage()),
+                            current.scrollUnitCount());
+}
+
+void ListViewControl::drawHeader(HDC dc, const RECT& client) const {
+    int inset = style() & WS_BORDER ? 2 : 0;
+    int left = client.left + inset;
+    int height = layout().itemsArea().top - client.top - inset;
+    for (const Column& column : columns_) {
+        RECT cell{left, client.top + inset, left + column.width, client.top + inset + height};
+        StylePainter::headerItem(dc, cell, column.text, alignment(column.format));
+        left += column.width;
+    }
+    if (left < client.right - inset) StylePainter::headerItem(dc, {left, client.top + inset, client.right - inset, client.top + inset + height}, u"", 0);
+}
+
+void ListViewControl::drawItem(HDC dc, int index, const RECT& rect) const {
+    const ListViewItem& item = model_.item(index);
+    bool selected = item.state & LVIS_SELECTED;
+    bool marked = selected && (focused() || style() & LVS_SHOWSELALWAYS || (editor_ && model_.editing() == index));
+    int iconSpace = iconWidth();
+    if (smallImages_) {
+        int cx = 0;
+        int cy = 0;
+        ImageList_GetIconSize(smallImages_, &cx, &cy);
+        ImageList_Draw(smallImages_, item.image, dc, rect.left + 1, rect.top + (rect.bottom - rect.top - cy) / 2, ILD_NORMAL);
+    }
+    RECT label{rect.left + iconSpace, rect.top, rect.right, rect.bottom};
+    if (report() && !columns_.empty()) {
+        drawReportCells(dc, item, rect, marked);
+        label.right = rect.left + columns_[0].width;
+    } else {
+        label.right = std::min<LONG>(label.right, label.left + labelWidth(item.text) + 4);
+        StylePainter::listRow(dc, label, item.text, marked, true);
+    }
+    if (model_.focused() == index && focused()) StylePainter::focusRect(dc, label);
+}
+
+void ListViewControl::drawReportCells(HDC dc, const ListViewItem& item, const RECT& row, bool marked) const {
+    bool fullRow = extendedStyle_ & LVS_EX_FULLROWSELECT;
+    int left = row.left;
+    for (size_t index = 0; index < columns_.size(); ++index) {
+        const Column& column = columns_[index];
+        RECT cell{left + (index == 0 ? iconWidth() : 0), row.top, left + column.width, row.bottom};
+        left += column.width;
+        bool highlighted = marked && (index == 0 || fullRow);
+        if (highlighted) StylePainter::fill(dc, cell, StylePainter::highlightColor);
+        RECT textRect{cell.left + 2, cell.top, cell.right - 2, cell.bottom};
+        COLORREF color = highlighted ? StylePainter::highlightTextColor : StylePainter::textColor;
+        StylePainter::drawLabel(dc, textRect, item.subItemText(int(index)),
+                                alignment(column.format) | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS, color);
+    }
+}
+
+}  // namespace vlt::controls

@@ -1,0 +1,75 @@
+// SysListView32: list and details views over a ListViewModel, with image lists, selection by
+// stylus and keys, scrolling, label editing and the notifications a dialog expects.
+#pragma once
+
+#include "controls/Control.h"
+#include "controls/LabelEditor.h"
+#include "controls/ListViewLayout.h"
+#include "controls/ListViewModel.h"
+
+#include <commctrl.h>
+
+#include <memory>
+#include <vector>
+
+namespace vlt::controls {
+
+class ListViewControl : public Control {
+public:
+    ListViewControl(HWND window, const CREATESTRUCTW& create);
+    ~ListViewControl() override;
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    struct Column {
+        std::u16string text;
+        int width = 0;
+        int format = LVCFMT_LEFT;
+    };
+
+    bool report() const { return (style() & LVS_TYPEMASK) == LVS_REPORT; }
+    void applyStyle();
+    ListViewLayout layout() const;
+    int rowHeight() const;
+    int listColumnWidth() const;
+    int iconWidth() const;
+    int labelWidth(const std::u16string& text) const;
+
+    LRESULT itemMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT insertItem(const LVITEMW& item);
+    LRESULT setItem(const LVITEMW& item);
+    LRESULT getItem(LVITEMW& item) const;
+    LRESULT insertColumn(int index, const LVCOLUMNW& column);
+    LRESULT findItem(int start, const LVFINDINFOW& find) const;
+    LRESULT setImageList(WPARAM which, HIMAGELIST list);
+    void setState(int index, UINT state, UINT mask);
+    void deleteAll();
+
+    void tap(POINT point);
+    bool key(WPARAM virtualKey);
+    void moveFocusTo(int index);
+    void notifyItem(UINT code, int index, POINT at = {});
+    void scrollTo(int first);
+    void ensureVisible(int index, bool partial);
+    void pageFromScrollBar(POINT point);
+
+    HWND editLabel(int index);
+    void labelEdited(int index, std::optional<std::u16string> text);
+    void endLabelEdit(bool keep);
+
+    void draw(HDC dc, const RECT& client) const;
+    void drawHeader(HDC dc, const RECT& client) const;
+    void drawItem(HDC dc, int index, const RECT& rect) const;
+    void drawReportCells(HDC dc, const ListViewItem& item, const RECT& row, bool marked) const;
+
+    ListViewModel model_;
+    std::vector<Column> columns_;
+    HIMAGELIST smallImages_ = nullptr;
+    HIMAGELIST normalImages_ = nullptr;
+    DWORD extendedStyle_ = 0;
+    int first_ = 0;
+    mutable int cachedColumnWidth_ = -1;
+    std::unique_ptr<LabelEditor> editor_;
+};
+
+}  // namespace vlt::controls

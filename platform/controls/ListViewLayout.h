@@ -1,0 +1,47 @@
+// Where a list view's items stand: rows under a header (details) or columns flowing left to
+// right (list), and the scroll position, which is the index of the first visible item.
+#pragma once
+
+#include <windows.h>
+
+namespace vlt::controls {
+
+struct ListViewGeometry {
+    RECT client{};
+    bool report = false;
+    int rowHeight = 16;
+    int headerHeight = 0;     // report view only
+    int columnWidth = 64;     // list view: the width of one column of items
+    int itemCount = 0;
+    int scrollBarSize = 13;
+};
+
+class ListViewLayout {
+public:
+    explicit ListViewLayout(const ListViewGeometry& geometry) : g_(geometry) {}
+
+    bool scrolls() const;
+    // Rows in one column (list) or on one page (report).
+    int rowsPerColumn() const;
+    // Items wholly visible at once.
+    int itemsPerPage() const;
+    RECT itemsArea() const;
+    RECT scrollBarRect() const;
+    RECT itemRect(int index, int first) const;
+    int itemAt(POINT point, int first) const;
+    // A scroll position in range: in list view always the top of a column.
+    int clampFirst(int first) const;
+    int lastFirst() const;
+    // The nearest position showing `index`; `partial` lets a partly visible item count.
+    int firstShowing(int index, int first, bool partial) const;
+    // What `first` is worth for the scroll bar: rows (report) or columns (list).
+    int scrollUnits(int first) const;
+    int scrollUnitCount() const;
+
+private:
+    int visibleColumns(bool partial) const;
+
+    ListViewGeometry g_;
+};
+
+}  // namespace vlt::controls

@@ -1,0 +1,202 @@
+#include "controls/StylePainter.h"
+
+#include <algorithm>
+
+namespace vlt::controls {
+
+namespace {
+
+void line(HDC dc, int x0, int y0, int x1, int y1, COLORREF color) {
+    HPEN pen = CreatePen(PS_SOLID, 1, color);
+    HGDIOBJ previous = SelectObject(dc, pen);
+    MoveToEx(dc, x0, y0, nullptr);
+    LineTo(dc, x1, y1);
+    SelectObject(dc, previous);
+    DeleteObject(pen);
+}
+
+// Top and left in one colour, bottom and right in the other, one pixel wide.
+void bevel(HDC dc, const RECT& r, COLORREF topLeft, COLORREF bottomRight) {
+    line(dc, r.left, r.bottom - 1, r.left, r.top, topLeft);
+    line(dc, r.left, r.top, r.right - 1, r.top, topLeft);
+    line(dc, r.right - 1, r.top, r.right - 1, r.bottom - 1, bottomRight);
+    line(dc, r.right - 1, r.bottom - 1, r.left - 1, r.bottom - 1, bottomRight);
+}
+
+RECT inset(RECT r, int by) {
+    InflateRect(&r, -by, -by);
+    return r;
+}
+
+void arrowDown(HDC dc, int centreX, int centreY, COLORREF color) {
+    for (int row = 0; row < 4; ++row) line(dc, centreX - 3 + row, centreY - 2 + row, centreX + 4 - row, centreY - 2 + row, color);
+}
+
+}  // namespace
+
+void StylePainter::fill(HDC dc, const RECT& rect, COLORREF color) {
+    HBRUSH brush = CreateSolidBrush(color);
+    FillRect(dc, &rect, brush);
+    DeleteObject(brush);
+}
+
+void StylePainter::raisedEdge(HDC dc, const RECT& rect) {
+    bevel(dc, rect, lightColor, darkShadowColor);
+    bevel(dc, inset(rect, 1), faceColor, shadowColor);
+}
+
+void StylePainter::sunkenEdge(HDC dc, const RECT& rect) {
+    bevel(dc, rect, shadowColor, lightColor);
+    bevel(dc, inset(rect, 1), darkShadowColor, faceColor);
+}
+
+void StylePainter::frame(HDC dc, const RECT& rect, COLORREF color) {
+    bevel(dc, rect, color, color);
+}
+
+void StylePainter::focusRect(HDC dc, const RECT& rect) {
+    for (int x = rect.left; x < rect.right; x += 2) {
+        SetPixel(dc, x, rect.top, textColor);
+        SetPixel(dc, x, rect.bottom - 1, textColor);
+    }
+    for (int y = rect.top; y < rect.bottom; y += 2) {
+        SetPixel(dc, rect.left, y, textColor);
+        SetPixel(dc, rect.right - 1, y, textColor);
+    }
+}
+
+void StylePainter::drawLabel(HDC dc, RECT rect, std::u16string_view label, UINT format, COLORREF color) {
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, color);
+    DrawTextW(dc, label.data(), int(label.size()), &rect, format | DT_NOPREFIX);
+}
+
+void StylePainter::dialogFrame(HDC dc, const RECT& bounds, std::u16string_view title, bool okButton) {
+    fill(dc, bounds, faceColor);
+    raisedEdge(dc, bounds);
+    RECT bar{frameWidth, frameWidth, bounds.right - frameWidth, frameWidth + captionHeight};
+    fill(dc, bar, captionColor);
+    RECT label = bar;
+    label.left += 4;
+    drawLabel(dc, label, title, DT_LEFT | DT_VCENTER | DT_SINGLELINE, highlightTextColor);
+    if (!okButton) return;
+    RECT ok = captionOkButton(bounds);
+    pushButton(dc, ok, u"OK", {});
+}
+
+RECT StylePainter::captionOkButton(const RECT& bounds) {
+    int right = bounds.right - frameWidth - 2;
+    return {right - 24, frameWidth + 2, right, frameWidth + captionHeight - 2};
+}
+
+void StylePainter::pushButton(HDC dc, const RECT& rect, std::u16string_view label, const ButtonLook& look) {
+    fill(dc, rect, faceColor);
+    RECT body = rect;
+    if (look.isDefault) {
+        frame(dc, rect, darkShadowColor);
+        body = inset(rect, 1);
+    }
+    if (look.pressed) frame(dc, body, shadowColor);
+    else raisedEdge(dc, body);
+    RECT area = body;
+    if (look.pressed) OffsetRect(&area, 1, 1);
+    drawLabel(dc, area, label, DT_CENTER | DT_VCENTER | DT_SINGLELINE, look.enabled ? textColor : grayTextColor);
+    if (look.focused) focusRect(dc, inset(body, 3));
+}
+
+void StylePainter::checkBox(HDC dc, const RECT& rect, std::u16string_view label, bool checked, const ButtonLook& look) {
+    int top = rect.top + (rect.bottom - rect.top - checkSize) / 2;
+    RECT box{rect.left, top, rect.left + checkSize, top + checkSize};
+    fill(dc, box, look.pressed ? faceColor : windowColor);
+    sunkenEdge(dc, box);
+    if (checked) {
+        for (int i = 0; i < 3; ++i) {
+            line(dc, box.left + 3, box.top + 5 + i, box.left + 5, box.top + 7 + i, textColor);
+            line(dc, box.left + 5, box.top + 7 + i, box.left + 10, box.top + 2 + i, textColor);
+        }
+    }
+    RECT area{box.right + 4, rect.top, rect.right, rect.bottom};
+    drawLabel(dc, area, label, DT_LEFT | DT_VCENTER | DT_SINGLELINE, look.enabled ? textColor : grayTextColor);
+    if (look.focused) focusRect(dc, {area.left - 1, rect.top, rect.right, rect.bottom});
+}
+
+void StylePainter::groupBox(HDC dc, const RECT& rect, std::u16string_view label) {
+    RECT border{rect.left, rect.top + 6, rect.right, rect.bottom};
+    bevel(dc, border, shadowColor, lightColor);
+    bevel(dc, inset(border, 1), lightColor, shadowColor);
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, label.data(), int(label.size()), &extent);
+    if (label.empty()) return;
+    RECT area{rect.left + 6, rect.top, rect.left + 10 + extent.cx, rect.top + extent.cy};
+    fill(dc, area, faceColor);
+    drawLabel(dc, {area.left + 2, area.top, area.right, area.bottom}, label, DT_LEFT | DT_SINGLELINE, textColor);
+}
+
+RECT StylePainter::editField(HDC dc, const RECT& rect, bool bordered, bool enabled) {
+    fill(dc, rect, enabled ? windowColor : faceColor);
+    if (!bordered) return inset(rect, 1);
+    sunkenEdge(dc, rect);
+    return inset(rect, 3);
+}
+
+void StylePainter::textRun(HDC dc, int x, int y, std::u16string_view run, bool selected) {
+    if (run.empty()) return;
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, run.data(), int(run.size()), &extent);
+    if (selected) fill(dc, {x, y, x + extent.cx, y + extent.cy}, highlightColor);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, selected ? highlightTextColor : textColor);
+    ExtTextOutW(dc, x, y, 0, nullptr, run.data(), UINT(run.size()), nullptr);
+}
+
+void StylePainter::comboButton(HDC dc, const RECT& rect, bool pressed) {
+    fill(dc, rect, faceColor);
+    if (pressed) frame(dc, rect, shadowColor);
+    else raisedEdge(dc, rect);
+    int shift = pressed ? 1 : 0;
+    arrowDown(dc, (rect.left + rect.right) / 2 + shift, (rect.top + rect.bottom) / 2 + shift, textColor);
+}
+
+void StylePainter::listRow(HDC dc, const RECT& rect, std::u16string_view label, bool selected, bool showSelection) {
+    bool marked = selected && showSelection;
+    if (marked) fill(dc, rect, highlightColor);
+    RECT area{rect.left + 2, rect.top, rect.right - 2, rect.bottom};
+    drawLabel(dc, area, label, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS, marked ? highlightTextColor : textColor);
+}
+
+void StylePainter::headerItem(HDC dc, const RECT& rect, std::u16string_view label, UINT format) {
+    fill(dc, rect, faceColor);
+    raisedEdge(dc, rect);
+    RECT area{rect.left + 4, rect.top, rect.right - 4, rect.bottom};
+    drawLabel(dc, area, label, format | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS, textColor);
+}
+
+void StylePainter::tab(HDC dc, const RECT& rect, std::u16string_view label, bool selected) {
+    RECT body = rect;
+    if (!selected) body.top += 2;
+    fill(dc, body, faceColor);
+    line(dc, body.left, body.bottom - 1, body.left, body.top + 2, lightColor);
+    line(dc, body.left, body.top + 2, body.left + 2, body.top, lightColor);
+    line(dc, body.left + 2, body.top, body.right - 3, body.top, lightColor);
+    line(dc, body.right - 2, body.top + 1, body.right - 2, body.bottom, shadowColor);
+    line(dc, body.right - 1, body.top + 2, body.right - 1, body.bottom, darkShadowColor);
+    drawLabel(dc, body, label, DT_CENTER | DT_VCENTER | DT_SINGLELINE, textColor);
+}
+
+void StylePainter::tabPanel(HDC dc, const RECT& rect) {
+    fill(dc, rect, faceColor);
+    raisedEdge(dc, rect);
+}
+
+void StylePainter::scrollBar(HDC dc, const RECT& rect, int first, int visible, int total) {
+    fill(dc, rect, RGB(224, 224, 224));
+    if (total <= 0 || visible >= total) return;
+    int track = rect.bottom - rect.top;
+    int thumb = std::max(8, track * visible / total);
+    int top = rect.top + (track - thumb) * first / std::max(1, total - visible);
+    RECT knob{rect.left, top, rect.right, top + thumb};
+    fill(dc, knob, faceColor);
+    raisedEdge(dc, knob);
+}
+
+}  // namespace vlt::controls

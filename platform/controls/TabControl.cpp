@@ -1,0 +1,145 @@
+#include "controls/TabControl.h"
+
+#include "controls/StylePainter.h"
+#include "runtime/Utf.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+namespace vlt::controls {
+
+namespace {
+constexpr int tabPadding = 12;
+constexpr int panelEdge = 2;
+}  // namespace
+
+int TabControl::stripHeight() const {
+    HDC dc = GetDC(window());
+    selectFont(dc);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    ReleaseDC(window(), dc);
+    return metrics.tmHeight + 6;
+}
+
+RECT TabControl::tabRect(int index) const {
+    HDC dc = GetDC(window());
+    selectFont(dc);
+    int left = 2;
+    RECT rect{};
+    for (int i = 0; i <= index && size_t(i) < tabs_.size(); ++i) {
+        SIZE extent{};
+        const std::u16string& text = tabs_[size_t(i)].text;
+        GetTextExtentPoint32W(dc, text.data(), int(text.size()), &extent);
+        rect = {left, 0, left + extent.cx + tabPadding, stripHeight()};
+        left = rect.right;
+    }
+    ReleaseDC(window(), dc);
+    return rect;
+}
+
+int TabControl::tabAt(POINT point) const {
+    for (int i = 0; size_t(i) < tabs_.size(); ++i) {
+        RECT rect = tabRect(i);
+        if (PtInRect(&rect, point)) return i;
+    }
+    return -1;
+}
+
+// The parent may refuse the change by answering TCN_SELCHANGING with TRUE.
+void TabControl::choose(int index) {
+    if (index < 0 || index == selected_) return;
+    if (notify(TCN_SELCHANGING)) return;
+    selected_ = index;
+    invalidate();
+    notify(TCN_SELCHANGE);
+}
+
+void TabControl::adjust(bool toWindow, RECT& rect) const {
+    int top = stripHeight() + panelEdge;
+    if (toWindow) {
+        rect.top -= top;
+        InflateRect(&rect, panelEdge, 0);
+        rect.bottom += panelEdge;
+        return;
+    }
+    rect.top += top;
+    InflateRect(&rect, -panelEdge, 0);
+    rect.bottom -= panelEdge;
+}
+
+LRESULT TabControl::insert(int index, const TCITEMW& item) {
+    Tab tab;
+    if (item.mask & TCIF_TEXT && item.pszText) tab.text = utf16View(item.pszText);
+    if (item.mask & TCIF_PARAM) tab.param = item.lParam;
+    size_t at = std::min(size_t(std::max(0, index)), tabs_.size());
+    tabs_.insert(tabs_.begin() + long(at), std::move(tab));
+    if (selected_ >= int(at)) ++selected_;
+    if (selected_ < 0) selected_ = 0;
+    invalidate();
+    return LRESULT(at);
+}
+
+LRESULT TabControl::read(int index, TCITEMW& item) const {
+    if (index < 0 || size_t(index) >= tabs_.size()) return FALSE;
+    const Tab& tab = tabs_[size_t(index)];
+    if (item.mask & TCIF_TEXT && item.pszText && item.cchTextMax > 0) {
+        size_t count = std::min(tab.text.size(), size_t(item.cchTextMax - 1));
+        tab.text.copy(item.pszText, count);
+        item.pszText[count] = 0;
+    }
+    if (item.mask & TCIF_PARAM) item.lParam = tab.param;
+    return TRUE;
+}
+
+LRESULT TabControl::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_PAINT: paint([this](HDC dc, const RECT& client) { draw(dc, client); }); return 0;
+    case WM_ERASEBKGND: return 1;
+    case WM_GETDLGCODE: return DLGC_WANTARROWS;
+    case WM_LBUTTONDOWN: choose(tabAt({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)})); return 0;
+    case WM_KEYDOWN:
+        if (wParam == VK_LEFT && selected_ > 0) choose(selected_ - 1);
+        if (wParam == VK_RIGHT && size_t(selected_ + 1) < tabs_.size()) choose(selected_ + 1);
+        return 0;
+    case TCM_INSERTITEMW: return lParam ? insert(int(wParam), *reinterpret_cast<const TCITEMW*>(lParam)) : -1;
+    case TCM_GETITEMW: return lParam ? read(int(wParam), *reinterpret_cast<TCITEMW*>(lParam)) : FALSE;
+    case TCM_GETITEMCOUNT: return LRESULT(tabs_.size());
+    case TCM_GETCURSEL: return selected_;
+    case TCM_SETCURSEL: {
+        int previous = selected_;
+        if (int(wParam) < 0 || size_t(wParam) >= tabs_.size()) return -1;
+        selected_ = int(wParam);
+        invalidate();
+        return previous;
+    }
+    case TCM_DELETEALLITEMS:
+        tabs_.clear();
+        selected_ = -1;
+        invalidate();
+        return TRUE;
+    case TCM_ADJUSTRECT:
+        if (lParam) adjust(wParam != 0, *reinterpret_cast<RECT*>(lParam));
+        return 0;
+    }
+    return Control::handle(message, wParam, lParam);
+}
+
+void TabControl::draw(HDC dc, const RECT& client) const {
+    StylePainter::fill(dc, client, StylePainter::faceColor);
+    RECT panel{client.left, client.top + stripHeight(), client.right, client.bottom};
+    StylePainter::tabPanel(dc, panel);
+    for (int i = 0; size_t(i) < tabs_.size(); ++i) {
+        RECT rect = tabRect(i);
+        if (i == selected_) rect.bottom += 1;
+        StylePainter::tab(dc, rect, tabs_[size_t(i)].text, i == selected_);
+    }
+    if (selected_ >= 0 && focused()) {
+        RECT rect = tabRect(selected_);
+        InflateRect(&rect, -3, -3);
+        StylePainter::focusRect(dc, rect);
+    }
+}
+
+}  // namespace vlt::controls

@@ -1,0 +1,37 @@
+// SysTabControl32: a row of tabs over a panel; the property sheet switches its pages with it.
+#pragma once
+
+#include "controls/Control.h"
+
+#include <commctrl.h>
+
+#include <string>
+#include <vector>
+
+namespace vlt::controls {
+
+class TabControl : public Control {
+public:
+    TabControl(HWND window, const CREATESTRUCTW&) : Control(window) {}
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    struct Tab {
+        std::u16string text;
+        LPARAM param = 0;
+    };
+
+    int stripHeight() const;
+    RECT tabRect(int index) const;
+    int tabAt(POINT point) const;
+    void choose(int index);
+    LRESULT insert(int index, const TCITEMW& item);
+    LRESULT read(int index, TCITEMW& item) const;
+    void adjust(bool toWindow, RECT& rect) const;
+    void draw(HDC dc, const RECT& client) const;
+
+    std::vector<Tab> tabs_;
+    int selected_ = -1;
+};
+
+}  // namespace vlt::controls
