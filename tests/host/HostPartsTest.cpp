@@ -1,0 +1,76 @@
+#include "host/HostOptions.h"
+#include "host/JournalReactor.h"
+#include "host/KeyNames.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace vlt::host;
+
+TEST(HostOptions, ValuesAreParsedAndChecked) {
+    ParsedOptions p = parseOptions({"--plugin", "a.vlt", "--plugin", "b.vlt", "--level", "330", "--screen", "480x640",
+                                    "--scale", "2", "--card", "SD=/tmp/sd", "--time", "2024-02-29T23:59:30",
+                                    "--background", "#102030", "--headless"});
+    ASSERT_EQ(p.error, "");
+    EXPECT_EQ(p.options.plugins, (std::vector<std::string>{"a.vlt", "b.vlt"}));
+    EXPECT_EQ(p.options.level, 330);
+    EXPECT_EQ(p.options.screenWidth, 480);
+    EXPECT_EQ(p.options.screenHeight, 640);
+    EXPECT_EQ(p.options.scale, 2);
+    ASSERT_EQ(p.options.cards.size(), 1u);
+    EXPECT_EQ(p.options.cards[0].second, "/tmp/sd");
+    ASSERT_TRUE(p.options.startTime);
+    EXPECT_EQ(p.options.startTime->wDay, 29);
+    EXPECT_EQ(p.options.startTime->wSecond, 30);
+    EXPECT_EQ(p.options.background, RGB(0x10, 0x20, 0x30));
+    EXPECT_TRUE(p.options.headless);
+}
+
+TEST(HostOptions, BadValuesAreRefusedWithTheOptionNamed) {
+    for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
+             {"--level", "ten"}, {"--screen", "240"}, {"--screen", "0x320"}, {"--scale", "9"}, {"--card", "=x"},
+             {"--time", "2024-13-01T10:00"}, {"--time", "2024-01-01T10:60"}, {"--background", "blue"}, {"--script"}}) {
+        ParsedOptions p = parseOptions(args);
+        EXPECT_NE(p.error.find(args[0]), std::string::npos) << args[0] << " " << p.error;
+    }
+}
+
+TEST(HostOptions, TimesOfDay) {
+    EXPECT_TRUE(parseTimeOfDay("00:00"));
+    EXPECT_EQ(parseTimeOfDay("23:59:59")->wSecond, 59);
+    for (const char* bad : {"24:00", "12", "12:5x", "12:30:", "-1:00", "12:30:60"}) EXPECT_FALSE(parseTimeOfDay(bad)) << bad;
+}
+
+TEST(KeyNames, NamesLettersAndDigits) {
+    EXPECT_EQ(virtualKeyNamed("Tab"), BYTE(VK_TAB));
+    EXPECT_EQ(virtualKeyNamed("ENTER"), BYTE(VK_RETURN));
+    EXPECT_EQ(virtualKeyNamed("q"), BYTE('Q'));
+    EXPECT_EQ(virtualKeyNamed("0"), BYTE('0'));
+    EXPECT_FALSE(virtualKeyNamed("Hyper"));
+    EXPECT_FALSE(virtualKeyNamed("?"));
+}
+
+TEST(JournalReactor, PrintsKeysAndBeepsAndTurnsPagesAfterPrinting) {
+    std::vector<std::string> log;
+    int page = 3;
+    int wakes = 0;
+    JournalReactor reactor({false, [&] { ++wakes; }, [&] { return page; }, [&](int p) { page = p; log.push_back("page"); },
+                            [&] { log.push_back("beep"); }});
+    keybd_event(VK_TAB, 0, 0, 0);
+    keybd_event(VK_TAB, 0, KEYEVENTF_KEYUP, 0);
+    MessageBeep(0);
+    EXPECT_EQ(wakes, 1) << "one wake-up for a burst";
+    reactor.react();
+    EXPECT_EQ(page, 4);
+    keybd_event('0', 0, 0, 0);
+    reactor.react();
+    EXPECT_EQ(page, 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"page", "beep", "page"}));
+    vlt::input::InputEvent beep;
+    beep.kind = vlt::input::InputEvent::Kind::Beep;
+    beep.beepType = MB_ICONASTERISK;
+    EXPECT_EQ(JournalReactor::describe(beep), "beep 0x40");
+}
+
+}  // namespace

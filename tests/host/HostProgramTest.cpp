@@ -1,0 +1,156 @@
+#include "host/HostRun.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using vlt::test::HostResult;
+using vlt::test::HostRun;
+
+bool has(const std::vector<std::string>& calls, const std::string& call) {
+    return std::find(calls.begin(), calls.end(), call) != calls.end();
+}
+
+long countOf(const std::vector<std::string>& calls, const std::string& prefix) {
+    return std::count_if(calls.begin(), calls.end(), [&](const std::string& c) { return c.rfind(prefix, 0) == 0; });
+}
+
+class HostProgram : public ::testing::Test {
+protected:
+    HostRun host;
+    HostResult runScript(const std::string& script, const std::string& extra = "") {
+        return host.run("--time 2024-05-01T10:00 --script '" + host.writeScript(script) + "' " + extra);
+    }
+};
+
+TEST_F(HostProgram, ModuleLifecycleRunsInOrderAndEndsCleanly) {
+    HostResult r = runScript("advance 3s\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_FALSE(r.probeCalls.empty());
+    EXPECT_EQ(r.probeCalls.front(), "OnInit 1000");
+    EXPECT_EQ(r.probeCalls.back(), "OnTerm");
+    EXPECT_TRUE(has(r.probeCalls, "OnPaint 0,0,240,294")) << "the host rectangle lies below the taskbar";
+    EXPECT_EQ(countOf(r.probeCalls, "OnTimer 1"), 3) << "one tick a second";
+}
+
+TEST_F(HostProgram, StrokeGoesToTheModuleThatTookTheDownAndHoldsCapture) {
+    // Screen y is host y + 26: (20, 46) is inside the probe's square.
+    HostResult r = runScript("down 20 46\nmove 150 226\nup 160 236\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(has(r.probeCalls, "OnTapDown 20 20 capture=1"));
+    EXPECT_TRUE(has(r.probeCalls, "OnTapMove 150 200 capture=1"));
+    EXPECT_TRUE(has(r.probeCalls, "OnTapUp 160 210"));
+}
+
+TEST_F(HostProgram, StrokeNoModuleTookIsOfferedAsTapUpOnly) {
+    HostResult r = runScript("down 200 226\nmove 201 227\nup 200 226\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(has(r.probeCalls, "OnTapDown 200 200 capture=1"));
+    EXPECT_EQ(countOf(r.probeCalls, "OnTapMove"), 0);
+    EXPECT_TRUE(has(r.probeCalls, "OnTapUp 200 200"));
+}
+
+TEST_F(HostProgram, LeafturnKeysTurnPagesAndArePrinted) {
+    if (!std::filesystem::exists(std::string(VLT_BIN_DIR) + "/Leafturn.vlt")) GTEST_SKIP() << "Leafturn not built";
+    HostResult r = runScript("tap 131 50\ntap 131 50\ntap 131 34\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("key 0x09 down\nbeep 0x0\nkey 0x09 up\npage 1\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("page 2\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("key 0x30 down\nbeep 0x0\nkey 0x30 up\npage 0\n"), std::string::npos) << r.out;
+    std::vector<std::string> pages;
+    for (const auto& c : r.probeCalls)
+        if (c.rfind("SetPage", 0) == 0) pages.push_back(c);
+    EXPECT_EQ(pages, (std::vector<std::string>{"SetPage 1", "SetPage 2", "SetPage 0"}));
+}
+
+TEST_F(HostProgram, CardChangesReachOnDevice) {
+    std::filesystem::create_directories(host.path("card"));
+    HostResult r = runScript("card insert SD " + host.path("card") + "\ncard remove SD\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(countOf(r.probeCalls, "OnDevice"), 2);
+}
+
+TEST_F(HostProgram, ScriptErrorsNameFileLineAndReasonAfterACleanShutdown) {
+    struct Case {
+        std::string line;
+        std::string reason;
+    };
+    for (const Case& c : {Case{"jump 1 2", "unknown command 'jump'"}, Case{"tap 1", "expected X Y"},
+                          Case{"key Hyper", "unknown key 'Hyper'"}, Case{"advance 5 parsecs", "expected a duration"},
+                          Case{"time 25:00", "expected HH:MM"}, Case{"card remove Nope", "no card named 'Nope'"}}) {
+        HostResult r = runScript("echo first\n# a comment\n" + c.line + "\necho never\n");
+        EXPECT_EQ(r.exitCode, 2) << c.line;
+        EXPECT_NE(r.err.find("test.script:3: " + c.reason), std::string::npos) << r.err;
+        EXPECT_EQ(r.out.find("never"), std::string::npos) << c.line;
+        ASSERT_FALSE(r.probeCalls.empty());
+        EXPECT_EQ(r.probeCalls.back(), "OnTerm") << c.line;
+    }
+}
+
+TEST_F(HostProgram, RefusesModulesThatDoNotLoadOrAnswerWrongAndRunsTheRest) {
+    std::ofstream(host.path("Fake.vlt")) << "not a module";
+    HostResult r = runScript("echo running\n", "--plugin '" + vlt::test::probeModule("WrongPlugProbe.vlt") + "' --plugin '" +
+                                                   host.path("Fake.vlt") + "'");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("refused plugin " + vlt::test::probeModule("WrongPlugProbe.vlt") + ": SetPlug answered 99, not 100"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("refused plugin " + host.path("Fake.vlt") + ": not a loadable module"), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find("running"), std::string::npos);
+    EXPECT_EQ(r.probeCalls.front(), "OnInit 1000");
+}
+
+TEST_F(HostProgram, SnapshotsAreWrittenAsPng) {
+    HostResult r = runScript("snapshot " + host.path("mid.png") + "\n", "--snapshot '" + host.path("end.png") + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    for (const char* name : {"mid.png", "end.png"}) {
+        std::ifstream png(host.path(name), std::ios::binary);
+        unsigned char header[24] = {};
+        png.read(reinterpret_cast<char*>(header), sizeof header);
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(header + 1), 3), "PNG") << name;
+        EXPECT_EQ(header[19], 240) << "width";
+        EXPECT_EQ((header[22] << 8) | header[23], 320) << "height";
+    }
+}
+
+TEST_F(HostProgram, CommandsFromStandardInputAndTheTreeDump) {
+    HostResult r = host.run("--script -", "echo one\nwindows\necho two\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("one\nclass=\"VeltrandTaskbar\" id=0 text=\"Taskbar\" rect=0,0,240,26"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("class=\"VeltrandHost\" id=0 text=\"Veltrand\" rect=0,26,240,320 style=0x90000000 visible=1\ntwo"),
+              std::string::npos)
+        << r.out;
+}
+
+TEST_F(HostProgram, FirstRunMakesMyDocuments) {
+    HostResult r = runScript("quit\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(std::filesystem::is_directory(host.path("root/My Documents")));
+}
+
+TEST_F(HostProgram, HelpNamesEveryOptionAndBadOptionsFail) {
+    HostResult help = host.run("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* option : {"--plugin", "--level", "--screen", "--scale", "--root", "--registry", "--card", "--time",
+                               "--background", "--headless", "--script", "--snapshot", "--help"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    EXPECT_TRUE(help.probeCalls.empty()) << "help runs nothing";
+    for (const char* bad : {"--level", "--screen 10", "--scale 0", "--time tomorrow", "--bogus", "--card X"}) {
+        HostResult r = host.run(bad);
+        EXPECT_EQ(r.exitCode, 2) << bad;
+        EXPECT_FALSE(r.err.empty()) << bad;
+    }
+}
+
+TEST_F(HostProgram, LevelAndScreenReachTheModules) {
+    HostResult r = runScript("quit\n", "--level 1200 --screen 320x240");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.probeCalls.front(), "OnInit 1200");
+    EXPECT_TRUE(has(r.probeCalls, "OnPaint 0,0,320,214"));
+}
+
+}  // namespace

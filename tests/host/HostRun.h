@@ -1,0 +1,35 @@
+// Runs the built veltrand-host headless in a fresh device folder with the probe module and
+// reads back what it printed and what the probe recorded.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vlt::test {
+
+struct HostResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+    std::vector<std::string> probeCalls;
+};
+
+class HostRun {
+public:
+    HostRun();
+    ~HostRun();
+
+    const std::string& folder() const { return folder_; }
+    std::string path(const std::string& name) const { return folder_ + "/" + name; }
+    std::string writeScript(const std::string& text) const;
+    // Runs the host with the probe module, a fresh root and registry, and these arguments.
+    HostResult run(const std::string& args, const std::string& stdinText = "") const;
+
+private:
+    std::string folder_;
+};
+
+std::string probeModule(const std::string& name = "HostProbe.vlt");
+std::string hostBinary();
+
+}  // namespace vlt::test
