@@ -66,8 +66,8 @@ MonoColours DeviceContext::monoColoursFrom(DeviceContext& source) {
             rgbFromColorref(source.state().backgroundColor)};
 }
 
-GdiObject* DeviceContext::select(GdiObject* object) {
-    GdiObject* previous = nullptr;
+HGDIOBJ DeviceContext::select(GdiObject* object) {
+    HGDIOBJ previous = nullptr;
     switch (object->objType()) {
     case OBJ_PEN:
         previous = state_.pen;
@@ -88,11 +88,11 @@ GdiObject* DeviceContext::select(GdiObject* object) {
     }
 }
 
-GdiObject* DeviceContext::selectBitmap(Bitmap* bitmap) {
+HGDIOBJ DeviceContext::selectBitmap(Bitmap* bitmap) {
     if (!isMemory()) return nullptr;
     if (bitmap == bitmap_) return bitmap;
     if (!bitmap->isStock() && bitmap->selectedIn()) return nullptr;
-    GdiObject* previous = bitmap_;
+    HGDIOBJ previous = bitmap_;
     if (bitmap_ && bitmap_->selectedIn() == this) bitmap_->setSelectedIn(nullptr);
     if (!bitmap->isStock()) bitmap->setSelectedIn(this);
     exchangeReference(bitmap_, bitmap);

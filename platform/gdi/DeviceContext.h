@@ -48,15 +48,16 @@ public:
     Painter painter() { return Painter(surface(), clipBox()); }
     MonoColours monoColoursFrom(DeviceContext& source);
 
-    // The object it replaces, or null when it cannot be selected here.
-    GdiObject* select(GdiObject* object);
+    // The handle of the object it replaces (which may be gone by now: a deleted object goes
+    // with its last reference), or null when it cannot be selected here.
+    HGDIOBJ select(GdiObject* object);
     GdiObject* current(DWORD objType);
     int intersectClip(const RECT& deviceRect);
     int save();
     bool restore(int level);
 
 private:
-    GdiObject* selectBitmap(Bitmap* bitmap);
+    HGDIOBJ selectBitmap(Bitmap* bitmap);
     void initialiseState();
     static void retainState(const DcState& state);
     static void releaseState(DcState& state);

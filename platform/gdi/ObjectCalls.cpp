@@ -46,8 +46,7 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
     DeviceContext* context = DeviceContext::fromHandle(dc);
     GdiObject* selected = GdiObject::fromHandle(object);
     if (!context || !selected) return nullptr;
-    GdiObject* previous = context->select(selected);
-    return previous ? previous->handle() : nullptr;
+    return context->select(selected);
 }
 
 BOOL DeleteObject(HGDIOBJ object) {

@@ -88,12 +88,26 @@ void Surface::readSpan(int x, int y, int count, uint32_t* out) const {
         for (int i = 0; i < count; ++i) out[i] &= 0xFFFFFF;
         return;
     }
+    if (bitsPerPixel_ == 24) {
+        const uint8_t* p = row(y) + size_t(x) * 3;
+        for (int i = 0; i < count; ++i, p += 3) out[i] = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16;
+        return;
+    }
     for (int i = 0; i < count; ++i) out[i] = pixel(x + i, y);
 }
 
 void Surface::writeSpan(int x, int y, int count, const uint32_t* rgb) {
     if (bitsPerPixel_ == 32) {
         std::memcpy(row(y) + size_t(x) * 4, rgb, size_t(count) * 4);
+        return;
+    }
+    if (bitsPerPixel_ == 24) {
+        uint8_t* p = row(y) + size_t(x) * 3;
+        for (int i = 0; i < count; ++i, p += 3) {
+            p[0] = uint8_t(rgb[i]);
+            p[1] = uint8_t(rgb[i] >> 8);
+            p[2] = uint8_t(rgb[i] >> 16);
+        }
         return;
     }
     for (int i = 0; i < count; ++i) setPixel(x + i, y, rgb[i]);
