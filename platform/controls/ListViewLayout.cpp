@@ -22,7 +22,7 @@ bool ListViewLayout::scrolls() const {
 RECT ListViewLayout::itemsArea() const {
     RECT area = g_.client;
     if (g_.report) area.top += g_.headerHeight;
-    if (!scrolls() || g_.scrollBarSize == 0) return area;
+    if (g_.scrollBarSize == 0 || !scrolls()) return area;
     if (g_.report) area.right -= g_.scrollBarSize;
     else area.bottom -= g_.scrollBarSize;
     return area;

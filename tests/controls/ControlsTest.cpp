@@ -73,7 +73,7 @@ TEST_F(ControlsTest, DropDownListOpensAsAPopupAndATapPicksAnEntry) {
     GetWindowRect(popup, &popupRect);
     GetWindowRect(combo_, &comboRect);
     EXPECT_EQ(popupRect.top, comboRect.bottom);
-    tapAt({popupRect.left + 10, popupRect.top + 1 + 2 * (popupRect.bottom - popupRect.top - 2) / 3 + 2});
+    tapAt({popupRect.left + 10, popupRect.bottom - 3});  // the last of the three rows
     pump();
     EXPECT_EQ(SendMessageW(combo_, CB_GETCURSEL, 0, 0), 2);
     EXPECT_EQ(commandCount(1088, CBN_SELCHANGE), 1);
