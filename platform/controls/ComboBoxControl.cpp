@@ -49,17 +49,23 @@ RECT ComboBoxControl::buttonRect() const {
     return {client.right - StylePainter::comboButtonWidth - 2, client.top + 2, client.right - 2, client.bottom - 2};
 }
 
-// The window keeps the field's height; the height it is given is the dropped list's.
+// The window keeps the field's height; a height it is given is the dropped list's.
 void ComboBoxControl::fitHeight() {
     RECT rect;
     GetWindowRect(window(), &rect);
-    int height = rect.bottom - rect.top;
-    if (resizing_ || height == fieldHeight()) return layoutEdit();
-    droppedHeight_ = height;
+    if (!resizing_ && rect.bottom - rect.top != fieldHeight()) {
+        droppedHeight_ = rect.bottom - rect.top;
+        resizeToField();
+    }
+    layoutEdit();
+}
+
+void ComboBoxControl::resizeToField() {
+    RECT rect;
+    GetWindowRect(window(), &rect);
     resizing_ = true;
     SetWindowPos(window(), nullptr, 0, 0, rect.right - rect.left, fieldHeight(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     resizing_ = false;
-    layoutEdit();
 }
 
 void ComboBoxControl::layoutEdit() {
@@ -78,7 +84,8 @@ LRESULT ComboBoxControl::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFONT:
         if (edit_) SendMessageW(edit_, WM_SETFONT, wParam, lParam);
         Control::handle(message, wParam, lParam);
-        fitHeight();
+        resizeToField();
+        layoutEdit();
         return 0;
     case WM_GETDLGCODE: return dropDown_ ? DLGC_WANTALLKEYS : DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_SETFOCUS:

@@ -23,6 +23,7 @@ private:
     int fieldHeight() const;
     RECT buttonRect() const;
     void fitHeight();
+    void resizeToField();
     void layoutEdit();
     void showDropDown(bool show);
     void select(int index, bool byUser);
