@@ -17,6 +17,7 @@ public:
         : mask_(mask), shift_(mask ? std::countr_zero(mask) : 0), width_(mask ? std::bit_width(mask >> shift_) : 0) {}
 
     uint32_t operator()(uint32_t pixel) const {
+        if (width_ == 0) return 0;
         const uint32_t value = (pixel & mask_) >> shift_;
         if (width_ >= 8) return value >> (width_ - 8);
         const uint32_t maximum = (1u << width_) - 1;
@@ -94,12 +95,13 @@ std::optional<gdi::PixelImage> decodeDibBits(const DibHeader& header, std::span<
     image.sourceBitCount = header.bitCount;
     image.hasAlpha = header.alphaMask != 0;
     const bool rle = header.compression == DibCompression::Rle4 || header.compression == DibCompression::Rle8;
-    if (rle ? bits.empty() : !holdsAllRows(header, bits)) return std::nullopt;
+    // An RLE picture must state its compressed size, which must be there.
+    if (rle ? header.sizeImage == 0 || header.sizeImage > bits.size() : !holdsAllRows(header, bits)) return std::nullopt;
     // Pixels an RLE picture skips keep colour 0.
     image.pixels.assign(size_t(header.width) * size_t(header.height), header.palette.empty() ? kOpaqueBlack : header.palette[0]);
     if (!rle) {
         decodeRows(header, bits, image.pixels);
-    } else if (!decodeRle(header, bits, image.pixels)) {
+    } else if (!decodeRle(header, bits.first(header.sizeImage), image.pixels)) {
         return std::nullopt;
     }
     return image;

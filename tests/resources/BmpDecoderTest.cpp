@@ -46,6 +46,8 @@ std::vector<DepthCase> depthCases() {
         {"8 bits, index past the table", {40, 3, 2, 8, 0, 2, {}, {0x000000, 0xFFFFFF}, {1, 9, 1, 0, 0, 200, 0, 0}}, {K, K, K, W, K, W}},
         {"16 bits 555", {40, 3, 2, 16, 0, 0, {}, {}, rows16_555}, kColorPicture},
         {"16 bits 565 bitfields", {40, 3, 2, 16, 3, 0, {0xF800, 0x07E0, 0x001F}, {}, rows16_565}, kColorPicture},
+        {"16 bits bitfields, green alone", {40, 3, 2, 16, 3, 0, {0, 0x07E0, 0}, {}, rows16_565},
+         {K, G, K, G, K, G}},
         {"24 bits", {40, 3, 2, 24, 0, 0, {}, {}, rows24}, kColorPicture},
         {"32 bits, alpha byte ignored", {40, 3, 2, 32, 0, 0, {}, {}, rows32(0x12)}, kColorPicture},
         {"32 bits V5 with alpha mask", {124, 3, 2, 32, 3, 0, {0xFF0000, 0xFF00, 0xFF, 0xFF000000}, {}, rows32(0x80)},
@@ -134,6 +136,7 @@ TEST(BmpDecoder, RefusesHostileFilesCleanly) {
         {"RLE delta cut short", rleFile(2, {0, 2, 1})},
         {"RLE without end of bitmap", rleFile(2, {4, 1, 0, 0})},
         {"RLE without any data", rleFile(2, {})},
+        {"RLE longer than the data", patched(rleFile(2, {4, 1, 0, 1}), 14 + 20, 64)},
     };
     for (const Hostile& c : cases) {
         SCOPED_TRACE(c.name);
