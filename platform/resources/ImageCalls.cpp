@@ -4,6 +4,7 @@
 #include "resources/IconDirectory.h"
 #include "resources/ImageResize.h"
 #include "resources/PictureSources.h"
+#include "resources/SharedIcons.h"
 
 using namespace vlt;
 using namespace vlt::resources;
@@ -33,10 +34,14 @@ HANDLE loadIconImage(HINSTANCE instance, LPCWSTR name, int cx, int cy, UINT flag
         cx = cx ? cx : kDefaultIconSide;
         cy = cy ? cy : kDefaultIconSide;
     }
-    auto image = (flags & LR_LOADFROMFILE) ? iconFromFile(name, cx, cy) : iconFromResource(instance, name, cx, cy);
-    if (!image) return nullptr;
-    const gdi::PixelImage sized = resizedImage(*image, cx ? cx : image->width, cy ? cy : image->height);
-    return madeOrFailed(gdi::createIconFromImage(sized));
+    auto make = [&]() -> HICON {
+        auto image = (flags & LR_LOADFROMFILE) ? iconFromFile(name, cx, cy) : iconFromResource(instance, name, cx, cy);
+        if (!image) return nullptr;
+        const gdi::PixelImage sized = resizedImage(*image, cx ? cx : image->width, cy ? cy : image->height);
+        return static_cast<HICON>(madeOrFailed(gdi::createIconFromImage(sized)));
+    };
+    bool shared = (flags & LR_SHARED) && !(flags & LR_LOADFROMFILE);
+    return shared ? sharedIcon(instance, name, cx, cy, make) : make();
 }
 
 }  // namespace
@@ -46,7 +51,7 @@ VLT_API HBITMAP LoadBitmapW(HINSTANCE instance, LPCWSTR name) {
 }
 
 VLT_API HICON LoadIconW(HINSTANCE instance, LPCWSTR name) {
-    return static_cast<HICON>(loadIconImage(instance, name, 0, 0, LR_DEFAULTCOLOR));
+    return static_cast<HICON>(loadIconImage(instance, name, 0, 0, LR_SHARED));
 }
 
 VLT_API HANDLE LoadImageW(HINSTANCE instance, LPCWSTR name, UINT type, int cx, int cy, UINT flags) {

@@ -24,6 +24,11 @@ struct PendingImage {
 };
 PendingImage pending;
 
+std::vector<std::function<void(HINSTANCE)>>& unloadListeners() {
+    static std::vector<std::function<void(HINSTANCE)>> list;
+    return list;
+}
+
 HINSTANCE handleOf(LoadedModule* module) { return reinterpret_cast<HINSTANCE>(module); }
 
 LoadedModule* findByDl(void* dl) {
@@ -38,6 +43,10 @@ LoadedModule* moduleFromHandle(HINSTANCE instance) {
     for (auto& m : modules())
         if (handleOf(m.get()) == instance) return m.get();
     return nullptr;
+}
+
+void addModuleUnloadListener(std::function<void(HINSTANCE)> listener) {
+    unloadListeners().push_back(std::move(listener));
 }
 
 }  // namespace vlt
@@ -92,6 +101,7 @@ VLT_API BOOL FreeLibrary(HMODULE handle) {
         return TRUE;
     }
     if (module->dllMain) module->dllMain(handle, DLL_PROCESS_DETACH, nullptr);
+    for (auto& listener : unloadListeners()) listener(handle);
     void* dl = module->dlHandle;
     auto& list = modules();
     std::erase_if(list, [&](auto& m) { return m.get() == module; });

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -19,5 +20,9 @@ struct LoadedModule {
 
 // The module an instance handle stands for, or null when it names none.
 LoadedModule* moduleFromHandle(HINSTANCE instance);
+
+// Called with each module's handle after its detach notice, before it leaves the process, so
+// that what the platform keeps on a module's behalf can go with it.
+void addModuleUnloadListener(std::function<void(HINSTANCE)> listener);
 
 }  // namespace vlt

@@ -131,6 +131,23 @@ TEST_F(ResourceCalls, IconsLoadAtTheSizeAskedFor) {
     EXPECT_EQ(GetLastError(), DWORD(ERROR_RESOURCE_NAME_NOT_FOUND));
 }
 
+TEST(SharedIcons, LoadIconHandsBackOneIconThatLeavesWithItsModule) {
+    const int before = gdi::liveIconCount();
+    {
+        test::LoadedPlugin probe{"ResourceProbe.vlt"};
+        HICON first = LoadIconW(probe.handle(), MAKEINTRESOURCEW(101));
+        ASSERT_TRUE(first);
+        EXPECT_EQ(LoadIconW(probe.handle(), MAKEINTRESOURCEW(101)), first);
+        EXPECT_EQ(LoadIconW(probe.handle(), u"#101"), first);
+        EXPECT_EQ(LoadImageW(probe.handle(), MAKEINTRESOURCEW(101), IMAGE_ICON, 0, 0, LR_SHARED), first);
+        HANDLE own = LoadImageW(probe.handle(), MAKEINTRESOURCEW(101), IMAGE_ICON, 0, 0, 0);
+        EXPECT_NE(own, first) << "without LR_SHARED the caller owns a copy";
+        DestroyIcon(static_cast<HICON>(own));
+        EXPECT_EQ(gdi::liveIconCount(), before + 1);
+    }
+    EXPECT_EQ(gdi::liveIconCount(), before);
+}
+
 class DeviceFiles : public ResourceCalls {
 protected:
     void SetUp() override {
