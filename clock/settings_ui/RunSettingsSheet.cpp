@@ -1,8 +1,59 @@
 #include "settings_ui/SettingsSheet.h"
 
+#include "module/ModuleObjects.h"
+#include "resource.h"
+#include "settings_ui/AboutPage.h"
+#include "settings_ui/ColorPage.h"
+#include "settings_ui/OptionPage.h"
+
+#include <commctrl.h>
+
 namespace horlan {
 
-// No sheet can be shown yet: answer as a sheet that failed to open, so nothing is rebuilt.
-int RunSettingsSheet() { return -1; }
+namespace {
+
+// The record sizes the device's 32-bit code passes.
+constexpr DWORD kDevicePageSize = 40;
+constexpr DWORD kDeviceHeaderSize = 40;
+constexpr UINT kPageCount = 3;
+
+struct PageSource {
+    WORD dialogTemplate;
+    DLGPROC procedure;
+};
+
+constexpr PageSource kPages[kPageCount] = {
+    {IDD_OPTION_PAGE, OptionPageProc},
+    {IDD_COLOR_PAGE, ColorPageProc},
+    {IDD_ABOUT_PAGE, AboutPageProc},
+};
+
+}  // namespace
+
+int CALLBACK SheetCallback(HWND, UINT, LPARAM) { return 0; }
+
+int RunSettingsSheet() {
+    PROPSHEETPAGEW page = {};
+    page.dwSize = kDevicePageSize;
+    page.dwFlags = PSP_DEFAULT;
+    page.hInstance = moduleInstance;
+    HPROPSHEETPAGE pages[kPageCount] = {};
+    for (UINT i = 0; i < kPageCount; ++i) {
+        page.pszTemplate = MAKEINTRESOURCEW(kPages[i].dialogTemplate);
+        page.pfnDlgProc = kPages[i].procedure;
+        pages[i] = CreatePropertySheetPageW(&page);
+    }
+
+    PROPSHEETHEADERW header = {};
+    header.dwSize = kDeviceHeaderSize;
+    header.dwFlags = PSH_NOAPPLYNOW | PSH_USECALLBACK;
+    header.hInstance = moduleInstance;
+    header.pszCaption = u"Setup";
+    header.nPages = kPageCount;
+    header.nStartPage = 0;
+    header.phpage = pages;
+    header.pfnCallback = SheetCallback;
+    return int(PropertySheetW(&header));
+}
 
 }  // namespace horlan
