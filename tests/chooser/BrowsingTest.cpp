@@ -1,0 +1,249 @@
+#include "chooser/ChooserFixture.h"
+
+#include "controls/ImageList.h"
+#include "resource.h"
+#include "settings_ui/FileChooserState.h"
+
+#include <commctrl.h>
+#include <sys/time.h>
+
+#include <algorithm>
+#include <ctime>
+
+namespace chooser_test {
+namespace {
+
+using Names = std::vector<std::u16string>;
+
+Names Sorted(Names names) {
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(ChooserTest, StartingPathChoosesTheFolderOnShow) {
+    MakeFile("root.bmp");
+    MakeFile("My Documents/clock.bmp");
+    struct Case {
+        std::u16string start;
+        Names listed;
+        Names levels;
+    };
+    const Case cases[] = {
+        {u"", {u"My Documents", u"root.bmp"}, {u"\\"}},
+        {u"\\My Documents\\clock.bmp", {u"clock.bmp"}, {u"\\", u" My Documents"}},
+        {u"\\clock.bmp", {u"My Documents", u"root.bmp"}, {u"\\"}},
+        {u"clock.bmp", {u"My Documents", u"root.bmp"}, {u"\\"}},  // no backslash: the root
+    };
+    for (const Case& c : cases) {
+        Names listed, levels;
+        std::u16string edit, caption;
+        int selectedLevel = -1;
+        ChooserRun run = RunChooser(c.start, {{[&](HWND dialog) {
+                                        listed = Sorted(ItemNames(dialog));
+                                        levels = ComboEntries(dialog);
+                                        selectedLevel = int(SendDlgItemMessageW(dialog, IDC_CHOOSER_LEVELS,
+                                                                                CB_GETCURSEL, 0, 0));
+                                        edit = WindowText(Control(dialog, IDC_CHOOSER_PATH));
+                                        caption = WindowText(dialog);
+                                        Tap(Control(dialog, IDCANCEL));
+                                    }}});
+        SCOPED_TRACE(std::string(c.start.begin(), c.start.end()));
+        EXPECT_EQ(run.result, IDCANCEL);
+        EXPECT_EQ(run.buffer, c.start);
+        EXPECT_EQ(listed, Sorted(c.listed));
+        EXPECT_EQ(levels, c.levels);
+        EXPECT_EQ(selectedLevel, int(c.levels.size()) - 1);
+        EXPECT_EQ(edit, c.start);
+        EXPECT_EQ(caption, u"Open");
+    }
+}
+
+TEST_F(ChooserTest, ListsFoldersAndBitmapsOnlyWithFoldersUnsized) {
+    for (const char* name : {"notes.txt", "README", "Photo.BMP", "x.bmpold", "sky.bm", "bmp", "a.bmp"})
+        MakeFile(name);
+    MakeFolder(".hidden");
+    MakeFolder("Pictures");
+    Names listed;
+    std::u16string folderSize;
+    ChooserRun run = RunChooser(u"", {{[&](HWND dialog) {
+                                    listed = Sorted(ItemNames(dialog));
+                                    folderSize = ItemText(dialog, FindItem(dialog, u"Pictures"), 1);
+                                    Tap(Control(dialog, IDCANCEL));
+                                }}});
+    EXPECT_EQ(listed, (Names{u"Photo.BMP", u"Pictures", u"a.bmp", u"x.bmpold"}));
+    EXPECT_EQ(folderSize, u"");
+    EXPECT_EQ(horlan::Busy, 0);
+}
+
+TEST_F(ChooserTest, SizeTextsUseDecimalThousandsOfTheWholeSize) {
+    struct Case {
+        uintmax_t bytes;
+        std::u16string text;
+    };
+    const Case cases[] = {{0, u"0"},
+                          {9999, u"9999"},
+                          {10000, u"10KB"},
+                          {999999, u"999KB"},
+                          {1000000, u"1,000KB"},
+                          {1234567, u"1,234KB"},
+                          {99999999, u"99,999KB"},
+                          {100000000, u"100MB"},
+                          {4294972296, u"4294MB"}};  // 4 GiB and 5000: not "5000"
+    for (size_t index = 0; index < std::size(cases); ++index)
+        MakeFile("f" + std::to_string(index) + ".bmp", cases[index].bytes);
+    Names texts;
+    RunChooser(u"", {{[&](HWND dialog) {
+                   for (size_t index = 0; index < std::size(cases); ++index) {
+                       std::string name = "f" + std::to_string(index) + ".bmp";
+                       texts.push_back(ItemText(dialog, FindItem(dialog, std::u16string(name.begin(), name.end())), 1));
+                   }
+                   Tap(Control(dialog, IDCANCEL));
+               }}});
+    ASSERT_EQ(texts.size(), std::size(cases));
+    for (size_t index = 0; index < std::size(cases); ++index)
+        EXPECT_EQ(texts[index], cases[index].text) << cases[index].bytes;
+}
+
+TEST_F(ChooserTest, DateTextIsTheLocalLastWriteTime) {
+    MakeFile("dial.bmp");
+    std::tm local{};
+    local.tm_year = 2002 - 1900;
+    local.tm_mon = 2;
+    local.tm_mday = 4;
+    local.tm_hour = 5;
+    local.tm_min = 6;
+    local.tm_sec = 7;
+    local.tm_isdst = -1;
+    timeval times[2] = {{mktime(&local), 0}, {mktime(&local), 0}};
+    ASSERT_EQ(utimes(HostPath("dial.bmp").c_str(), times), 0);
+    std::u16string date;
+    RunChooser(u"", {{[&](HWND dialog) {
+                   date = ItemText(dialog, 0, 2);
+                   Tap(Control(dialog, IDCANCEL));
+               }}});
+    EXPECT_EQ(date, u"2002-03-04 05:06:07");
+}
+
+TEST_F(ChooserTest, UpFromTheRootStaysThereAndRebuildsTheList) {
+    MakeFile("a.bmp");
+    Names listed;
+    RunChooser(u"", {{[&](HWND dialog) {
+                         MakeFile("b.bmp");
+                         Tap(Control(dialog, IDC_CHOOSER_UP));
+                     }},
+                     {[&](HWND dialog) {
+                         listed = Sorted(ItemNames(dialog));
+                         Tap(Control(dialog, IDCANCEL));
+                     }}});
+    EXPECT_EQ(listed, (Names{u"a.bmp", u"b.bmp"}));
+}
+
+TEST_F(ChooserTest, PathLevelOneListsThatFolderAndPutsItIntoTheEdit) {
+    MakeFile("My Documents/Clocks/x.bmp");
+    MakeFile("My Documents/top.bmp");
+    Names listed, levels;
+    std::u16string edit;
+    RunChooser(u"\\My Documents\\Clocks\\x.bmp",
+               {{[&](HWND dialog) {
+                    SendDlgItemMessageW(dialog, IDC_CHOOSER_LEVELS, CB_SETCURSEL, 1, 0);
+                    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDC_CHOOSER_LEVELS, CBN_SELCHANGE),
+                                 LPARAM(Control(dialog, IDC_CHOOSER_LEVELS)));
+                }},
+                {[&](HWND dialog) {
+                    listed = Sorted(ItemNames(dialog));
+                    levels = ComboEntries(dialog);
+                    edit = WindowText(Control(dialog, IDC_CHOOSER_PATH));
+                    Tap(Control(dialog, IDCANCEL));
+                }}});
+    EXPECT_EQ(listed, (Names{u"Clocks", u"top.bmp"}));
+    EXPECT_EQ(levels, (Names{u"\\", u" My Documents"}));
+    EXPECT_EQ(edit, u"\\My Documents\\");
+}
+
+TEST_F(ChooserTest, OkCheckRefusesEmptyFoldersAndMissingPathsWhenTheyMustExist) {
+    MakeFolder("Pictures");
+    MakeFile("sky.bmp");
+    struct Case {
+        std::u16string edit;
+        int mustExist;
+        INT_PTR result;
+    };
+    const Case cases[] = {{u"", 1, stillOpen},
+                          {u"\\Pictures", 1, stillOpen},
+                          {u"\\missing.bmp", 1, stillOpen},
+                          {u"\\missing.bmp", 0, IDOK},
+                          {u"\\sky.bmp", 1, IDOK},
+                          {u"\\*.bmp", 1, IDOK}};  // a pattern is searched as typed
+    for (const Case& c : cases) {
+        ChooserRun run = RunChooser(c.edit, {{[](HWND dialog) { Tap(Control(dialog, IDOK)); }}}, c.mustExist);
+        SCOPED_TRACE(std::string(c.edit.begin(), c.edit.end()));
+        EXPECT_EQ(run.result, c.result);
+        EXPECT_EQ(run.buffer, c.edit);
+    }
+}
+
+TEST_F(ChooserTest, TapSelectsAndOkReturnsThePathWhileCancelKeepsTheBuffer) {
+    MakeFile("My Documents/face.bmp");
+    MakeFile("My Documents/other.bmp");
+    auto pick = [](HWND dialog) { TapItem(dialog, FindItem(dialog, u"face.bmp")); };
+    ChooserRun chosen = RunChooser(u"\\My Documents\\other.bmp",
+                                   {{pick}, {[](HWND dialog) { Tap(Control(dialog, IDOK)); }}});
+    EXPECT_EQ(chosen.result, IDOK);
+    EXPECT_EQ(chosen.buffer, u"\\My Documents\\face.bmp");
+
+    ChooserRun cancelled = RunChooser(u"\\My Documents\\other.bmp",
+                                      {{pick}, {[](HWND dialog) { Tap(Control(dialog, IDCANCEL)); }}});
+    EXPECT_EQ(cancelled.result, IDCANCEL);
+    EXPECT_EQ(cancelled.buffer, u"\\My Documents\\other.bmp");
+}
+
+TEST_F(ChooserTest, DoubleTapOpensAFolderAndAcceptsAFile) {
+    MakeFile("My Documents/Clocks/hours.bmp");
+    Names levels;
+    ChooserRun run = RunChooser(u"", {{[](HWND dialog) { DoubleTapItem(dialog, FindItem(dialog, u"My Documents")); }},
+                                      {[](HWND dialog) { DoubleTapItem(dialog, FindItem(dialog, u"Clocks")); }},
+                                      {[&](HWND dialog) {
+                                          levels = ComboEntries(dialog);
+                                          DoubleTapItem(dialog, FindItem(dialog, u"hours.bmp"));
+                                      }}});
+    EXPECT_EQ(levels, (Names{u"\\", u" My Documents", u"  Clocks"}));
+    EXPECT_EQ(run.result, IDOK);
+    EXPECT_EQ(run.buffer, u"\\My Documents\\Clocks\\hours.bmp");
+}
+
+TEST_F(ChooserTest, PathsLongerThan259CharactersAreNeverBuilt) {
+    std::string outer(200, 'A');
+    std::string inner(100, 'B');
+    MakeFolder(outer + "/" + inner);
+    std::u16string start = u"\\" + std::u16string(outer.begin(), outer.end()) + u"\\";
+    std::u16string innerName(inner.begin(), inner.end());
+    Names listed;
+    std::u16string edit;
+    ChooserRun run = RunChooser(start, {{[&](HWND dialog) { TapItem(dialog, FindItem(dialog, innerName)); }},
+                                        {[&](HWND dialog) { DoubleTapItem(dialog, FindItem(dialog, innerName)); }},
+                                        {[&](HWND dialog) {
+                                            listed = ItemNames(dialog);
+                                            edit = WindowText(Control(dialog, IDC_CHOOSER_PATH));
+                                            Tap(Control(dialog, IDCANCEL));
+                                        }}});
+    EXPECT_EQ(listed, Names{innerName});  // not opened
+    EXPECT_EQ(edit, start);               // not selected
+    EXPECT_EQ(run.result, IDCANCEL);
+}
+
+TEST_F(ChooserTest, ImageListIsDestroyedOnceWhenTheChooserCloses) {
+    MakeFile("a.bmp");
+    int before = vlt::controls::ImageList::liveCount();
+    int during = -1;
+    for (BYTE closeWith : {IDOK, IDCANCEL}) {
+        RunChooser(u"\\a.bmp", {{[&](HWND dialog) {
+                       during = vlt::controls::ImageList::liveCount();
+                       Tap(Control(dialog, closeWith));
+                   }}});
+        EXPECT_EQ(during, before + 1);
+        EXPECT_EQ(vlt::controls::ImageList::liveCount(), before);
+    }
+}
+
+}  // namespace
+}  // namespace chooser_test
