@@ -1,0 +1,188 @@
+#include "chooser/ChooserFixture.h"
+
+#include "resource.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+namespace chooser_test {
+namespace {
+
+using Names = std::vector<std::u16string>;
+
+HWND LabelEditor(HWND dialog) {
+    return HWND(SendDlgItemMessageW(dialog, IDC_CHOOSER_LIST, LVM_GETEDITCONTROL, 0, 0));
+}
+
+// A second tap on the selected item's label, away from the first so it is no double tap.
+std::vector<Step> StartLabelEdit(const std::u16string& name) {
+    return {{[name](HWND dialog) { TapItem(dialog, FindItem(dialog, name), 4); }},
+            {[name](HWND dialog) { TapItem(dialog, FindItem(dialog, name), 30); }}};
+}
+
+std::vector<Step> Then(std::vector<Step> first, const std::vector<Step>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+TEST_F(ChooserTest, NewFolderTakesTheFirstFreeNameAndOpensItForEditing) {
+    struct Case {
+        int present;  // NewFolder, then NewFolder#2 … NewFolder#present already there
+        std::string made;
+    };
+    for (const Case& c : {Case{0, "NewFolder"}, Case{2, "NewFolder#3"}, Case{99, "NewFolder#100"}}) {
+        std::filesystem::remove_all(root_);
+        MakeFolder("");
+        for (int n = 1; n <= c.present; ++n) MakeFolder(n == 1 ? "NewFolder" : "NewFolder#" + std::to_string(n));
+        Names listed;
+        bool editingEarly = true, editingLate = false;
+        std::u16string editedName;
+        std::u16string made(c.made.begin(), c.made.end());
+        RunChooser(u"", {{[](HWND dialog) { Tap(Control(dialog, IDC_CHOOSER_NEW_FOLDER)); }},
+                         {[&](HWND dialog) {
+                             listed = ItemNames(dialog);
+                             editingEarly = LabelEditor(dialog) != nullptr;
+                         }},
+                         {[&](HWND dialog) {
+                              HWND editor = LabelEditor(dialog);
+                              editingLate = editor != nullptr;
+                              if (editor) editedName = WindowText(editor);
+                              PressKey(VK_ESCAPE);
+                          },
+                          1100},
+                         {[](HWND dialog) { Tap(Control(dialog, IDCANCEL)); }}});
+        SCOPED_TRACE(c.made);
+        EXPECT_TRUE(Exists(c.made));
+        EXPECT_NE(std::find(listed.begin(), listed.end(), made), listed.end());
+        if (c.present == 0) {
+            EXPECT_EQ(listed, Names{made});
+        }
+        EXPECT_FALSE(editingEarly);  // the name opens only when the timer fires
+        EXPECT_TRUE(editingLate);
+        EXPECT_EQ(editedName, made);
+    }
+}
+
+TEST_F(ChooserTest, NewFolderDoesNothingWhenAllHundredNamesAreTaken) {
+    MakeFolder("NewFolder");
+    for (int n = 2; n <= 100; ++n) MakeFolder("NewFolder#" + std::to_string(n));
+    size_t before = std::distance(std::filesystem::directory_iterator(root_), {});
+    bool editing = true;
+    RunChooser(u"", {{[](HWND dialog) { Tap(Control(dialog, IDC_CHOOSER_NEW_FOLDER)); }},
+                     {[&](HWND dialog) { editing = LabelEditor(dialog) != nullptr; }, 1100},
+                     {[](HWND dialog) { Tap(Control(dialog, IDCANCEL)); }}});
+    EXPECT_EQ(size_t(std::distance(std::filesystem::directory_iterator(root_), {})), before);
+    EXPECT_FALSE(editing);
+}
+
+TEST_F(ChooserTest, DeleteAsksAndRemovesOnlyOnYes) {
+    MakeFile("keep.bmp");
+    MakeFile("gone.bmp");
+    MakeFile("Full/inside.bmp");
+    std::u16string question, caption;
+    auto deleteItem = [](const std::u16string& name) {
+        return std::vector<Step>{{[name](HWND dialog) { TapItem(dialog, FindItem(dialog, name)); }},
+                                 {[](HWND) { PressKey(VK_DELETE); }}};
+    };
+    auto answer = [&](int button) {
+        return Step{[&, button](HWND) {
+            HWND box = ActiveTopWindow();
+            question = WindowText(GetDlgItem(box, 0xFFFF));
+            caption = WindowText(box);
+            Tap(GetDlgItem(box, button));
+        }};
+    };
+    Names listed;
+    std::vector<Step> steps = Then(deleteItem(u"keep.bmp"), {answer(IDNO)});
+    steps = Then(steps, deleteItem(u"gone.bmp"));
+    steps.push_back(answer(IDYES));
+    steps = Then(steps, deleteItem(u"Full"));
+    steps.push_back(answer(IDYES));
+    steps.push_back({[&](HWND dialog) {
+        listed = ItemNames(dialog);
+        std::sort(listed.begin(), listed.end());
+        Tap(Control(dialog, IDCANCEL));
+    }});
+    ChooserRun run = RunChooser(u"", steps);
+    EXPECT_EQ(caption, u"Delete ?");
+    EXPECT_TRUE(Exists("keep.bmp"));
+    EXPECT_FALSE(Exists("gone.bmp"));
+    EXPECT_TRUE(Exists("Full/inside.bmp"));  // a folder that holds files stays
+    EXPECT_EQ(listed, (Names{u"Full", u"keep.bmp"}));
+    EXPECT_EQ(run.result, IDCANCEL);
+}
+
+TEST_F(ChooserTest, RenameMovesWithinTheFolderOnShow) {
+    MakeFile("old.bmp");
+    MakeFile("My Documents/old.bmp");
+    for (const std::u16string start : {u"", u"\\My Documents\\"}) {
+        Names listed;
+        std::vector<Step> steps = Then(StartLabelEdit(u"old.bmp"), {{[](HWND) {
+                                                                         TypeText(u"new.bmp");
+                                                                         PressKey(VK_RETURN);
+                                                                     }},
+                                                                     {[&](HWND dialog) {
+                                                                         listed = ItemNames(dialog);
+                                                                         Tap(Control(dialog, IDCANCEL));
+                                                                     }}});
+        RunChooser(start, steps);
+        EXPECT_NE(std::find(listed.begin(), listed.end(), u"new.bmp"), listed.end());
+        EXPECT_EQ(std::find(listed.begin(), listed.end(), u"old.bmp"), listed.end());
+    }
+    EXPECT_TRUE(Exists("new.bmp"));
+    EXPECT_TRUE(Exists("My Documents/new.bmp"));
+    EXPECT_FALSE(Exists("old.bmp"));
+    EXPECT_FALSE(Exists("My Documents/old.bmp"));
+}
+
+TEST_F(ChooserTest, CancelledOrOverlongLabelsRenameNothing) {
+    // 32 characters of folder and a 240-character name: the host takes the name, the path is too long.
+    const std::string folder(30, 'F');
+    MakeFile(folder + "/old.bmp");
+    const std::u16string start = u"\\" + std::u16string(folder.begin(), folder.end()) + u"\\";
+    const std::u16string longName = std::u16string(236, u'n') + u".bmp";
+    for (bool cancel : {true, false}) {
+        std::vector<Step> steps = Then(StartLabelEdit(u"old.bmp"),
+                                       {{[&, cancel](HWND) {
+                                            TypeText(cancel ? u"x.bmp" : longName);
+                                            PressKey(cancel ? VK_ESCAPE : VK_RETURN);
+                                        }},
+                                        {[](HWND dialog) { Tap(Control(dialog, IDCANCEL)); }}});
+        ChooserRun run = RunChooser(start, steps);
+        EXPECT_EQ(run.result, IDCANCEL);
+        EXPECT_TRUE(Exists(folder + "/old.bmp")) << cancel;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(HostPath(folder)), {}), 1);
+    }
+}
+
+// A tap elsewhere ends the edit first, so the commands come as the title bar's OK sends them.
+TEST_F(ChooserTest, CommandsAndTheDeleteKeyAreIgnoredWhileALabelIsEdited) {
+    MakeFile("a.bmp");
+    MakeFile("Sub/b.bmp");
+    bool stillEditing = false;
+    std::u16string edited;
+    std::vector<Step> steps = Then(StartLabelEdit(u"b.bmp"), {{[](HWND dialog) {
+                                                                  for (int id : {IDOK, IDCANCEL, IDC_CHOOSER_NEW_FOLDER,
+                                                                                 IDC_CHOOSER_UP, IDC_CHOOSER_DETAILS})
+                                                                      PostMessageW(dialog, WM_COMMAND, id, 0);
+                                                                  PressKey(VK_END);
+                                                                  PressKey(VK_DELETE);
+                                                              }},
+                                                              {[&](HWND dialog) {
+                                                                  HWND editor = LabelEditor(dialog);
+                                                                  stillEditing = editor != nullptr;
+                                                                  if (editor) edited = WindowText(editor);
+                                                                  PressKey(VK_ESCAPE);
+                                                              }},
+                                                              {[](HWND dialog) { Tap(Control(dialog, IDCANCEL)); }}});
+    ChooserRun run = RunChooser(u"\\Sub\\b.bmp", steps);
+    EXPECT_TRUE(stillEditing);
+    EXPECT_EQ(edited, u"b.bmp");  // Delete at the end of the text removes nothing, in the edit only
+    EXPECT_EQ(run.result, IDCANCEL);
+    EXPECT_TRUE(Exists("Sub/b.bmp"));
+    EXPECT_FALSE(Exists("Sub/NewFolder"));
+}
+
+}  // namespace
+}  // namespace chooser_test
