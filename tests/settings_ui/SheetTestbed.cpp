@@ -1,0 +1,327 @@
+#include "SheetTestbed.h"
+
+#include "display/Display.h"
+#include "files/DeviceRoot.h"
+#include "registry/RegistryConfig.h"
+#include "system/ClockSource.h"
+#include "user/Window.h"
+#include "user/WindowTree.h"
+
+#include <commctrl.h>
+
+#include <atomic>
+#include <unistd.h>
+
+namespace sheettest {
+
+namespace {
+
+const WCHAR kClockKey[] = u"Software\\Veltrand\\Clock";
+const WCHAR kHostClass[] = u"SheetTestHost";
+constexpr UINT_PTR kTickTimer = 1;
+// The tab control pads each caption by this much; tabs start 2 pixels in.
+constexpr int kTabPadding = 12;
+constexpr int kTabStripLeft = 2;
+
+struct ClockEntries {
+    OnInitFn init = nullptr;
+    OnTermFn term = nullptr;
+    OnPaintFn paint = nullptr;
+    OnTimerFn timer = nullptr;
+    OnTapDownFn tapDown = nullptr;
+    OnTapUpFn tapUp = nullptr;
+};
+
+ClockEntries clock;
+HWND hostWindow = nullptr;
+int paintCount = 0;
+
+void paintHost(HWND window) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window, &paint);
+    clock.paint(0, dc, &kHostRect);
+    EndPaint(window, &paint);
+    ++paintCount;
+}
+
+LRESULT CALLBACK hostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_PAINT: paintHost(window); return 0;
+    case WM_TIMER: clock.timer(window, 1); return 0;
+    case WM_LBUTTONDOWN: clock.tapDown(window, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); return 0;
+    case WM_LBUTTONUP: clock.tapUp(window, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), &kHostRect); return 0;
+    default: return DefWindowProcW(window, message, wParam, lParam);
+    }
+}
+
+void pumpHost() {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+void inject(const vlt::display::DeviceEvent& event) {
+    MSG msg;
+    PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE);  // connects the input to the window system
+    vlt::display::backend().inject(event);
+}
+
+void penAt(POINT screen) {
+    using Kind = vlt::display::DeviceEvent::Kind;
+    inject({Kind::PenDown, int(screen.x), int(screen.y)});
+    inject({Kind::PenUp, int(screen.x), int(screen.y)});
+}
+
+int tabWidth(HDC dc, const std::u16string& caption) {
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, caption.c_str(), int(caption.size()), &extent);
+    return extent.cx + kTabPadding;
+}
+
+// The screen point in the middle of the tab showing `caption`.
+std::optional<POINT> tabPoint(HWND tabs, const std::u16string& caption) {
+    HDC dc = GetDC(tabs);
+    HGDIOBJ previousFont = SelectObject(dc, HGDIOBJ(SendMessageW(tabs, WM_GETFONT, 0, 0)));
+    std::optional<POINT> found;
+    int left = kTabStripLeft;
+    const int count = int(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0));
+    for (int i = 0; i < count && !found; ++i) {
+        WCHAR text[64] = {};
+        TCITEMW item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = text;
+        item.cchTextMax = 64;
+        SendMessageW(tabs, TCM_GETITEMW, i, LPARAM(&item));
+        const int width = tabWidth(dc, text);
+        if (caption == text) found = POINT{left + width / 2, 5};
+        left += width;
+    }
+    SelectObject(dc, previousFont);
+    ReleaseDC(tabs, dc);
+    if (found) ClientToScreen(tabs, &*found);
+    return found;
+}
+
+}  // namespace
+
+// Runs the queued steps, one whenever the loop is idle. Should the steps run out with a dialog
+// still open, the test fails and the dialogs are cancelled, so no test hangs in a modal loop.
+class SheetTestbed::StepSource : public vlt::display::CommandSource {
+public:
+    std::deque<Step> steps;
+    bool armed = false;
+
+    bool hasCommand() const override { return armed && (!steps.empty() || activeDialog()); }
+    void runNext() override {
+        if (steps.empty()) {
+            ADD_FAILURE() << "the steps ran out with a dialog open";
+            PostMessageW(activeDialog(), WM_COMMAND, IDCANCEL, 0);
+            return;
+        }
+        Step step = std::move(steps.front());
+        steps.pop_front();
+        step();
+    }
+};
+
+SheetTestbed::SheetTestbed() = default;
+SheetTestbed::~SheetTestbed() = default;
+
+void SheetTestbed::SetUp() {
+    static std::atomic<int> serial{0};
+    dir_ = std::filesystem::temp_directory_path() /
+           ("sheet-test-" + std::to_string(getpid()) + "-" + std::to_string(serial++));
+    std::filesystem::create_directories(dir_ / "root");
+    vlt::registry::setStorePath((dir_ / "registry.reg").string());
+    vlt::files::setRootPath((dir_ / "root").string());
+    vlt::clock::startVirtual({2026, 5, 3, 13, 10, 8, 0, 0});
+    steps_ = std::make_unique<StepSource>();
+    vlt::display::backend().setCommandSource(steps_.get());
+
+    WNDCLASSW windowClass = {};
+    windowClass.lpfnWndProc = hostProc;
+    windowClass.lpszClassName = kHostClass;
+    RegisterClassW(&windowClass);
+    hostWindow = CreateWindowExW(0, kHostClass, u"host", WS_POPUP | WS_VISIBLE, 0, 0, kHostRect.right,
+                                 kHostRect.bottom, nullptr, nullptr, nullptr, nullptr);
+    SetTimer(hostWindow, kTickTimer, 1000, nullptr);
+    restartClock();
+}
+
+void SheetTestbed::TearDown() {
+    KillTimer(hostWindow, kTickTimer);
+    DestroyWindow(hostWindow);
+    hostWindow = nullptr;
+    UnregisterClassW(kHostClass, nullptr);
+    plugin_.reset();
+    vlt::display::backend().setCommandSource(nullptr);
+    vlt::clock::useReal();
+    vlt::registry::setStorePath("");
+    std::filesystem::remove_all(dir_);
+}
+
+void SheetTestbed::restartClock() {
+    plugin_.reset();
+    plugin_ = std::make_unique<vlt::test::LoadedPlugin>("Horlan.vlt");
+    clock.init = plugin_->entry<OnInitFn>("OnInit");
+    clock.term = plugin_->entry<OnTermFn>("OnTerm");
+    clock.paint = plugin_->entry<OnPaintFn>("OnPaint");
+    clock.timer = plugin_->entry<OnTimerFn>("OnTimer");
+    clock.tapDown = plugin_->entry<OnTapDownFn>("OnTapDown");
+    clock.tapUp = plugin_->entry<OnTapUpFn>("OnTapUp");
+    ASSERT_NE(clock.init, nullptr);
+    clock.init(1000);
+    InvalidateRect(hostWindow, nullptr, FALSE);
+    pumpHost();
+    paintCount = 0;
+}
+
+void SheetTestbed::saveSettings() { clock.term(); }
+
+void SheetTestbed::then(Step step) { steps_->steps.push_back(std::move(step)); }
+
+void SheetTestbed::tapMarker() {
+    steps_->armed = true;
+    penAt({kClockCorner.x + 4, kClockCorner.y + 4});
+    pumpHost();
+    steps_->armed = false;
+    EXPECT_TRUE(steps_->steps.empty()) << steps_->steps.size() << " steps left when the sheet closed";
+    steps_->steps.clear();
+}
+
+void SheetTestbed::tap(Locator window) {
+    then([window] {
+        HWND target = window();
+        ASSERT_NE(target, nullptr);
+        RECT rect;
+        GetWindowRect(target, &rect);
+        penAt({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+    });
+}
+
+void SheetTestbed::tapClient(Locator window, POINT client) {
+    then([window, client] {
+        HWND target = window();
+        ASSERT_NE(target, nullptr);
+        POINT screen = client;
+        ClientToScreen(target, &screen);
+        penAt(screen);
+    });
+}
+
+void SheetTestbed::tapTab(const std::u16string& caption) {
+    then([caption] {
+        HWND tabs = HWND(SendMessageW(activeDialog(), PSM_GETTABCONTROL, 0, 0));
+        ASSERT_NE(tabs, nullptr);
+        auto point = tabPoint(tabs, caption);
+        ASSERT_TRUE(point.has_value()) << "no tab shows this caption";
+        penAt(*point);
+    });
+    then([caption] {
+        EXPECT_EQ(textOf(currentPage()), caption) << "the tab did not bring its page";
+    });
+}
+
+// Keys go to the window that has the focus when they are made, so they wait for the tap's step
+// to be handled.
+void SheetTestbed::retype(Locator edit, const std::u16string& text) {
+    tap(edit);
+    then([edit, text] {
+        using Kind = vlt::display::DeviceEvent::Kind;
+        const size_t erase = textOf(edit()).size();
+        inject({Kind::KeyDown, 0, 0, VK_END});
+        inject({Kind::KeyUp, 0, 0, VK_END});
+        for (size_t i = 0; i < erase; ++i) inject({Kind::Char, 0, 0, 0, u'\b'});
+        for (char16_t unit : text) inject({Kind::Char, 0, 0, 0, unit});
+    });
+    then([edit, text] { EXPECT_EQ(textOf(edit()), text) << "typing did not reach the edit"; });
+}
+
+void SheetTestbed::toggleCheck(Locator box) {
+    tap(pageItem(1000));
+    then([this, box] { tabTo(box, 20); });
+}
+
+void SheetTestbed::tabTo(Locator box, int triesLeft) {
+    using Kind = vlt::display::DeviceEvent::Kind;
+    const BYTE key = GetFocus() == box() ? VK_SPACE : VK_TAB;
+    inject({Kind::KeyDown, 0, 0, key});
+    inject({Kind::KeyUp, 0, 0, key});
+    if (key == VK_SPACE) return;
+    ASSERT_GT(triesLeft, 0) << "tabbing never reached the check box";
+    steps_->steps.push_front([this, box, triesLeft] { tabTo(box, triesLeft - 1); });
+}
+
+void SheetTestbed::passTime(uint64_t ms) {
+    then([ms] { vlt::clock::advanceMs(ms); });
+}
+
+// The topmost shown window other than the host: focus is no guide, as a closing nested dialog
+// leaves none behind.
+HWND SheetTestbed::activeDialog() {
+    const auto& tops = vlt::user::windowTree().topLevels();
+    for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
+        HWND window = (*it)->handle();
+        if (window != hostWindow && IsWindowVisible(window)) return window;
+    }
+    return nullptr;
+}
+
+HWND SheetTestbed::host() { return hostWindow; }
+
+HWND SheetTestbed::currentPage() {
+    return HWND(SendMessageW(activeDialog(), PSM_GETCURRENTPAGEHWND, 0, 0));
+}
+
+SheetTestbed::Locator SheetTestbed::pageItem(int id) {
+    return [id] { return GetDlgItem(currentPage(), id); };
+}
+
+SheetTestbed::Locator SheetTestbed::dialogItem(int id) {
+    return [id] { return GetDlgItem(activeDialog(), id); };
+}
+
+std::u16string SheetTestbed::textOf(HWND window) {
+    WCHAR text[300] = {};
+    GetWindowTextW(window, text, 300);
+    return text;
+}
+
+std::u16string SheetTestbed::storedValue(const WCHAR* name) const {
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, kClockKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return u"<missing>";
+    WCHAR text[300] = {};
+    DWORD bytes = sizeof(text) - sizeof(WCHAR);
+    const LONG result = RegQueryValueExW(key, name, nullptr, nullptr, reinterpret_cast<LPBYTE>(text), &bytes);
+    RegCloseKey(key);
+    return result == ERROR_SUCCESS ? std::u16string(text) : u"<missing>";
+}
+
+void SheetTestbed::putValue(const WCHAR* name, const std::u16string& text) {
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kClockKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                   DWORD((text.size() + 1) * sizeof(WCHAR)));
+    RegCloseKey(key);
+}
+
+COLORREF SheetTestbed::hostPixel(int x, int y) const {
+    HDC dc = GetDC(hostWindow);
+    const COLORREF color = GetPixel(dc, x, y);
+    ReleaseDC(hostWindow, dc);
+    return color;
+}
+
+int SheetTestbed::countInClock(COLORREF color) const {
+    int count = 0;
+    for (int y = kClockCorner.y; y < kClockCorner.y + kClockSize; ++y)
+        for (int x = kClockCorner.x; x < kClockCorner.x + kClockSize; ++x) count += hostPixel(x, y) == color;
+    return count;
+}
+
+int SheetTestbed::takePaintCount() { return std::exchange(paintCount, 0); }
+
+}  // namespace sheettest
