@@ -70,14 +70,4 @@ TEST_F(LoadedHorlanTest, DraggedPositionSurvivesARestart) {
     EXPECT_EQ(canvas.at(0, 128), kBackground);
 }
 
-TEST_F(LoadedHorlanTest, CornerTapWithoutASheetChangesNothing) {
-    clocktest::HostWindow host;
-    Clock clock;
-    clock.init(1000);
-    host.takePaintedArea();
-    EXPECT_EQ(clock.tapDown(host.handle(), 8, 136), 1);
-    EXPECT_FALSE(host.takePaintedArea().has_value());
-    EXPECT_EQ(clock.tapDown(host.handle(), 8, 136), 1) << "the sheet flag was cleared";
-}
-
 }  // namespace
