@@ -132,7 +132,7 @@ std::string helpText() {
            "  type TEXT               type the text\n"
            "  time HH:MM[:SS]         set the time of day (starts the virtual clock)\n"
            "  advance DURATION        let time pass, e.g. 500ms, 90s, 5m, 2h\n"
-           "  card insert NAME PATH | card remove NAME\n"
+           "  card insert NAME PATH | card remove NAME   (quote a NAME with spaces: \"Storage Card\")\n"
            "  snapshot FILE           write the screen as PNG once everything is painted\n"
            "  windows                 print the window tree\n"
            "  registry [KEY]          print the values under HKEY_CURRENT_USER\\KEY\n"

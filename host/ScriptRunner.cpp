@@ -10,6 +10,7 @@
 #include "system/ClockSource.h"
 #include "user/WindowSystem.h"
 
+#include <iomanip>
 #include <sstream>
 
 namespace vlt::host {
@@ -17,10 +18,11 @@ namespace {
 
 using display::DeviceEvent;
 
+// Words split at white space; a word in double quotes may hold spaces ("Storage Card").
 std::vector<std::string> words(const std::string& line) {
     std::istringstream in(line);
     std::vector<std::string> out;
-    for (std::string w; in >> w;) out.push_back(w);
+    for (std::string w; in >> std::quoted(w);) out.push_back(w);
     return out;
 }
 

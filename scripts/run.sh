@@ -13,5 +13,6 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$host" "$@"
 fi
 shot="${PWD}/build/screenshot.png"
-"$host" --headless --script demo/quickstart.script --snapshot "$shot" "$@"
+# The demo shows this folder's file system as a storage card, so the gauge has a row to draw.
+"$host" --headless --card "Storage Card=${PWD}" --script demo/quickstart.script --snapshot "$shot" "$@"
 echo "No display found: ran the headless demo. Screenshot: $shot"

@@ -69,7 +69,7 @@ TEST_F(HostProgram, LeafturnKeysTurnPagesAndArePrinted) {
 
 TEST_F(HostProgram, CardChangesReachOnDevice) {
     std::filesystem::create_directories(host.path("card"));
-    HostResult r = runScript("card insert SD " + host.path("card") + "\ncard remove SD\n");
+    HostResult r = runScript("card insert \"Storage Card\" " + host.path("card") + "\ncard remove \"Storage Card\"\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(countOf(r.probeCalls, "OnDevice"), 2);
 }
