@@ -20,7 +20,7 @@ HWND ComboDropList::open(ComboBoxControl& combo, HWND comboWindow, int listHeigh
     int below = field.bottom;
     int screenHeight = GetSystemMetrics(SM_CYSCREEN);
     int top = below + height <= screenHeight ? below : std::max(0, int(field.top) - height);
-    HWND list = CreateWindowExW(WS_EX_TOPMOST, className, u"", WS_POPUP | WS_BORDER, field.left, top,
+    HWND list = CreateWindowExW(WS_EX_TOPMOST, className, u"", WS_POPUP, field.left, top,
                                 field.right - field.left, height, comboWindow, nullptr, nullptr, &combo);
     if (!list) return nullptr;
     SendMessageW(list, WM_SETFONT, SendMessageW(comboWindow, WM_GETFONT, 0, 0), FALSE);

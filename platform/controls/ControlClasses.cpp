@@ -7,6 +7,7 @@
 #include "controls/EditControl.h"
 #include "controls/ListViewControl.h"
 #include "controls/StaticControl.h"
+#include "controls/StylePainter.h"
 #include "controls/TabControl.h"
 
 #include <commctrl.h>
@@ -32,6 +33,7 @@ void registerControlClasses() {
     static bool registered = false;
     if (registered) return;
     registered = true;
+    user::setNonClientPainter(StylePainter::nonClientFrame);
     registerClass(u"BUTTON", controlProc<ButtonControl>, controlExtraBytes, CS_DBLCLKS);
     registerClass(u"STATIC", controlProc<StaticControl>, controlExtraBytes);
     registerClass(u"EDIT", controlProc<EditControl>, controlExtraBytes, CS_DBLCLKS);

@@ -1,7 +1,6 @@
 #include "controls/Dialog.h"
 
 #include "controls/StylePainter.h"
-#include "controls/WindowText.h"
 
 namespace vlt::controls {
 
@@ -24,17 +23,16 @@ Dialog* Dialog::of(HWND window) {
     return reinterpret_cast<Dialog*>(GetWindowLongPtrW(window, stateSlot));
 }
 
-RECT Dialog::frameInset(DWORD style) {
-    if (style & WS_CHILD) return {};
-    int frame = style & (WS_BORDER | WS_DLGFRAME | DS_MODALFRAME) ? StylePainter::frameWidth : 0;
-    int caption = (style & WS_CAPTION) == WS_CAPTION ? StylePainter::captionHeight : 0;
-    return {frame, frame + caption, frame, frame};
-}
-
 void Dialog::end(INT_PTR result) {
     ended_ = true;
     result_ = result;
     ShowWindow(window_, SW_HIDE);
+}
+
+void Dialog::disableOwner(HWND owner) {
+    if (!owner || !IsWindowEnabled(owner)) return;
+    EnableWindow(owner, FALSE);
+    disabledOwner_ = owner;
 }
 
 LRESULT CALLBACK Dialog::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -51,16 +49,14 @@ LRESULT CALLBACK Dialog::windowProc(HWND window, UINT message, WPARAM wParam, LP
 
 LRESULT Dialog::defaultHandling(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_PAINT: paintFrame(); return 0;
+    case WM_PAINT: paintFace(); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_CLOSE: PostMessageW(window_, WM_COMMAND, IDCANCEL, 0); return 0;
     case WM_GETFONT: return LRESULT(font_);
     case DM_GETDEFID: return MAKELRESULT(defaultId_, DC_HASDEFID);
     case DM_SETDEFID: defaultId_ = int(wParam); return TRUE;
-    case WM_LBUTTONDOWN:
-        if (tapOnCaptionOk(lParam)) PostMessageW(window_, WM_COMMAND, IDOK, 0);
-        return 0;
     case WM_DESTROY: {
+        if (disabledOwner_ && IsWindow(disabledOwner_)) EnableWindow(disabledOwner_, TRUE);
         LRESULT result = DefWindowProcW(window_, message, wParam, lParam);
         SetWindowLongPtrW(window_, stateSlot, 0);
         delete this;
@@ -70,27 +66,12 @@ LRESULT Dialog::defaultHandling(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(window_, message, wParam, lParam);
 }
 
-bool Dialog::tapOnCaptionOk(LPARAM position) const {
-    if (!(GetWindowLongW(window_, GWL_EXSTYLE) & WS_EX_CAPTIONOKBTN)) return false;
-    RECT bounds;
-    GetClientRect(window_, &bounds);
-    RECT ok = StylePainter::captionOkButton(bounds);
-    return PtInRect(&ok, {GET_X_LPARAM(position), GET_Y_LPARAM(position)});
-}
-
-void Dialog::paintFrame() const {
+void Dialog::paintFace() const {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(window_, &ps);
-    RECT bounds;
-    GetClientRect(window_, &bounds);
-    DWORD style = DWORD(GetWindowLongW(window_, GWL_STYLE));
-    if (dc && font_) SelectObject(dc, font_);
-    if (dc && (style & WS_CAPTION) == WS_CAPTION) {
-        bool okButton = GetWindowLongW(window_, GWL_EXSTYLE) & WS_EX_CAPTIONOKBTN;
-        StylePainter::dialogFrame(dc, bounds, windowText(window_), okButton);
-    } else if (dc) {
-        StylePainter::fill(dc, bounds, StylePainter::faceColor);
-    }
+    RECT client;
+    GetClientRect(window_, &client);
+    if (dc) StylePainter::fill(dc, client, StylePainter::faceColor);
     EndPaint(window_, &ps);
 }
 

@@ -1,5 +1,4 @@
-// A dialog window (#32770): its dialog procedure, font, default button, end result, and the
-// frame it draws itself (the window system gives windows no non-client area).
+// A dialog window (#32770): its dialog procedure, font, default button and end result.
 #pragma once
 
 #include "controls/DialogUnits.h"
@@ -20,20 +19,19 @@ public:
     // Null for a window that is not a dialog.
     static Dialog* of(HWND window);
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    // Where the client area starts inside the window: below the caption, inside the frame.
-    static RECT frameInset(DWORD style);
 
     HFONT font() const { return font_; }
     DialogBaseUnits units() const { return units_; }
     bool ended() const { return ended_; }
     INT_PTR result() const { return result_; }
     void end(INT_PTR result);
+    // A modal dialog disables its owner from before WM_INITDIALOG until it is destroyed.
+    void disableOwner(HWND owner);
     // DefDlgProcW: what a dialog does with a message its procedure leaves alone.
     LRESULT defaultHandling(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-    void paintFrame() const;
-    bool tapOnCaptionOk(LPARAM position) const;
+    void paintFace() const;
 
     HWND window_;
     HFONT font_;
@@ -41,6 +39,7 @@ private:
     bool ended_ = false;
     INT_PTR result_ = 0;
     int defaultId_ = IDOK;
+    HWND disabledOwner_ = nullptr;
 };
 
 }  // namespace vlt::controls

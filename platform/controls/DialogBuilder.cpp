@@ -59,13 +59,13 @@ std::u16string itemText(const DialogItemTemplate& item) {
     return u"#" + std::u16string(digits.begin(), digits.end());
 }
 
-bool createItem(HWND dialog, const DialogItemTemplate& item, const RECT& inset, HINSTANCE instance, HFONT font) {
+bool createItem(HWND dialog, const DialogItemTemplate& item, HINSTANCE instance, HFONT font) {
     DialogBaseUnits units = Dialog::of(dialog)->units();
     RECT pixels = unitsToPixels(item.unitsRect, units);
     std::u16string className = itemClass(item);
     std::u16string text = itemText(item);
     HWND control = CreateWindowExW(item.exStyle, className.c_str(), text.c_str(), (item.style | WS_CHILD) & ~WS_POPUP,
-                                   pixels.left + inset.left, pixels.top + inset.top, pixels.right - pixels.left,
+                                   pixels.left, pixels.top, pixels.right - pixels.left,
                                    pixels.bottom - pixels.top, dialog, reinterpret_cast<HMENU>(uintptr_t(item.id)),
                                    instance, nullptr);
     if (!control) return false;
@@ -76,13 +76,15 @@ bool createItem(HWND dialog, const DialogItemTemplate& item, const RECT& inset, 
 HWND createDialogWindow(const DialogTemplate& dialogTemplate, const DialogRequest& request, HFONT font) {
     DialogBaseUnits units = unitsOf(font);
     DWORD style = ((dialogTemplate.style | request.extraStyle) & ~request.removedStyle);
-    RECT inset = Dialog::frameInset(style);
-    SIZE size{unitsToPixelsX(dialogTemplate.unitsRect.right - dialogTemplate.unitsRect.left, units) + inset.left + inset.right,
-              unitsToPixelsY(dialogTemplate.unitsRect.bottom - dialogTemplate.unitsRect.top, units) + inset.top + inset.bottom};
+    DWORD exStyle = dialogTemplate.exStyle | (style & DS_MODALFRAME && !(style & WS_CHILD) ? WS_EX_DLGMODALFRAME : 0);
+    RECT frame{0, 0, unitsToPixelsX(dialogTemplate.unitsRect.right - dialogTemplate.unitsRect.left, units),
+               unitsToPixelsY(dialogTemplate.unitsRect.bottom - dialogTemplate.unitsRect.top, units)};
+    AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+    SIZE size{frame.right - frame.left, frame.bottom - frame.top};
     HWND owner = style & WS_CHILD ? request.owner : topLevelOwner(request.owner);
     POINT at = placement(dialogTemplate, style, size, owner, units);
     const char16_t* className = dialogTemplate.windowClass.name.empty() ? Dialog::className : dialogTemplate.windowClass.name.c_str();
-    HWND window = CreateWindowExW(dialogTemplate.exStyle, className, dialogTemplate.title.c_str(), style & ~WS_VISIBLE,
+    HWND window = CreateWindowExW(exStyle, className, dialogTemplate.title.c_str(), style & ~WS_VISIBLE,
                                   at.x, at.y, size.cx, size.cy, owner, nullptr, request.instance, nullptr);
     if (!window) return nullptr;
     SetWindowLongPtrW(window, Dialog::stateSlot, LONG_PTR(new Dialog(window, font, units)));
@@ -100,9 +102,9 @@ HWND buildDialog(const DialogTemplate& dialogTemplate, const DialogRequest& requ
         DeleteObject(font);
         return nullptr;
     }
-    RECT inset = Dialog::frameInset(DWORD(GetWindowLongW(dialog, GWL_STYLE)));
+    if (request.modal) Dialog::of(dialog)->disableOwner(GetParent(dialog));
     for (const DialogItemTemplate& item : dialogTemplate.items) {
-        if (!createItem(dialog, item, inset, request.instance, font)) {
+        if (!createItem(dialog, item, request.instance, font)) {
             DestroyWindow(dialog);
             return nullptr;
         }
@@ -112,6 +114,17 @@ HWND buildDialog(const DialogTemplate& dialogTemplate, const DialogRequest& requ
     bool visible = (dialogTemplate.style | request.extraStyle) & WS_VISIBLE;
     if (IsWindow(dialog) && visible && !request.modal) ShowWindow(dialog, SW_SHOW);
     return IsWindow(dialog) ? dialog : nullptr;
+}
+
+void centreWithClientSize(HWND dialog, SIZE client) {
+    RECT frame{0, 0, client.cx, client.cy};
+    AdjustWindowRectEx(&frame, DWORD(GetWindowLongW(dialog, GWL_STYLE)), FALSE, DWORD(GetWindowLongW(dialog, GWL_EXSTYLE)));
+    int width = frame.right - frame.left;
+    int height = frame.bottom - frame.top;
+    RECT area{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    MoveWindow(dialog, area.left + (area.right - area.left - width) / 2,
+               std::max<LONG>(area.top, area.top + (area.bottom - area.top - height) / 2), width, height, FALSE);
 }
 
 std::optional<DialogTemplate> templateAt(HINSTANCE instance, const void* bytes) {

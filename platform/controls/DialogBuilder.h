@@ -17,6 +17,8 @@ struct DialogRequest {
 
 // Sends WM_INITDIALOG and shows the dialog when its template says so. Null on failure.
 HWND buildDialog(const DialogTemplate& dialogTemplate, const DialogRequest& request);
+// Sizes a top-level dialog to hold a client area of `client` and centres it in the work area.
+void centreWithClientSize(HWND dialog, SIZE client);
 // The bytes of a template given by pointer: bounded by the module's resources when it lies in
 // them, else trusted as Win32 trusts a caller's template.
 std::optional<DialogTemplate> templateAt(HINSTANCE instance, const void* bytes);

@@ -32,7 +32,7 @@ VLT_API INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, LPCDLGTEMPLATEW dial
                                         DLGPROC procedure, LPARAM initParam) {
     HWND dialog = createFrom(instance, dialogTemplate, owner, procedure, initParam, true);
     if (!dialog) return -1;
-    return runModalDialog(dialog, topLevelOwner(owner));
+    return runModalDialog(dialog);
 }
 
 VLT_API HWND CreateDialogIndirectParamW(HINSTANCE instance, LPCDLGTEMPLATEW dialogTemplate, HWND owner,

@@ -83,8 +83,7 @@ LRESULT EditControl::handle(UINT message, WPARAM wParam, LPARAM lParam) {
 RECT EditControl::textArea() const {
     RECT client;
     GetClientRect(window(), &client);
-    int border = style() & WS_BORDER ? 3 : 1;
-    InflateRect(&client, -border, -border);
+    InflateRect(&client, -StylePainter::editMargin, -StylePainter::editMargin);
     return client;
 }
 
@@ -210,7 +209,7 @@ void EditControl::syncWindowText() {
 
 void EditControl::draw(HDC dc, const RECT& client) const {
     bool enabled = IsWindowEnabled(window());
-    RECT area = StylePainter::editField(dc, client, style() & WS_BORDER, enabled);
+    RECT area = StylePainter::editField(dc, client, enabled);
     IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
     auto lines = layout();
     int height = lineHeight();

@@ -96,7 +96,6 @@ int ListViewControl::listColumnWidth() const {
 ListViewLayout ListViewControl::layout() const {
     ListViewGeometry geometry;
     GetClientRect(window(), &geometry.client);
-    if (style() & WS_BORDER) InflateRect(&geometry.client, -2, -2);
     geometry.report = report();
     geometry.rowHeight = rowHeight();
     geometry.headerHeight = report() && !(style() & LVS_NOCOLUMNHEADER) ? geometry.rowHeight + 2 : 0;
@@ -443,7 +442,6 @@ void ListViewControl::labelEdited(int index, std::optional<std::u16string> text)
 
 void ListViewControl::draw(HDC dc, const RECT& client) const {
     StylePainter::fill(dc, client, StylePainter::windowColor);
-    if (style() & WS_BORDER) StylePainter::sunkenEdge(dc, client);
     ListViewLayout current = layout();
     if (report() && !(style() & LVS_NOCOLUMNHEADER)) drawHeader(dc, client);
     RECT area = current.itemsArea();
@@ -459,15 +457,14 @@ void ListViewControl::draw(HDC dc, const RECT& client) const {
 }
 
 void ListViewControl::drawHeader(HDC dc, const RECT& client) const {
-    int inset = style() & WS_BORDER ? 2 : 0;
-    int left = client.left + inset;
-    int height = layout().itemsArea().top - client.top - inset;
+    int left = client.left;
+    int height = layout().itemsArea().top - client.top;
     for (const Column& column : columns_) {
-        RECT cell{left, client.top + inset, left + column.width, client.top + inset + height};
+        RECT cell{left, client.top, left + column.width, client.top + height};
         StylePainter::headerItem(dc, cell, column.text, alignment(column.format));
         left += column.width;
     }
-    if (left < client.right - inset) StylePainter::headerItem(dc, {left, client.top + inset, client.right - inset, client.top + inset + height}, u"", 0);
+    if (left < client.right) StylePainter::headerItem(dc, {left, client.top, client.right, client.top + height}, u"", 0);
 }
 
 void ListViewControl::drawItem(HDC dc, int index, const RECT& rect) const {

@@ -71,20 +71,14 @@ void addControl(HWND box, const char16_t* className, const char16_t* text, DWORD
 }
 
 void layOut(HWND box, const std::u16string& text, const std::vector<Choice>& choices, int defaultIndex) {
-    RECT inset = Dialog::frameInset(DWORD(GetWindowLongW(box, GWL_STYLE)));
     SIZE textSize = measureText(Dialog::of(box)->font(), text);
     int rowWidth = int(choices.size()) * buttonWidth + int(choices.size() - 1) * gap;
     int innerWidth = std::max<int>(textSize.cx, rowWidth) + 2 * padding;
     int innerHeight = textSize.cy + buttonHeight + 3 * padding;
-    int width = innerWidth + inset.left + inset.right;
-    int height = innerHeight + inset.top + inset.bottom;
-    RECT area{};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-    MoveWindow(box, area.left + (area.right - area.left - width) / 2, area.top + (area.bottom - area.top - height) / 2,
-               width, height, FALSE);
-    addControl(box, u"STATIC", text.c_str(), SS_LEFT, {inset.left + padding, inset.top + padding, inset.left + padding + textSize.cx, inset.top + padding + textSize.cy}, IDC_STATIC);
-    int left = inset.left + (innerWidth - rowWidth) / 2;
-    int top = inset.top + 2 * padding + textSize.cy;
+    centreWithClientSize(box, {innerWidth, innerHeight});
+    addControl(box, u"STATIC", text.c_str(), SS_LEFT, {padding, padding, padding + textSize.cx, padding + textSize.cy}, IDC_STATIC);
+    int left = (innerWidth - rowWidth) / 2;
+    int top = 2 * padding + textSize.cy;
     for (size_t i = 0; i < choices.size(); ++i) {
         DWORD kind = int(i) == defaultIndex ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
         addControl(box, u"BUTTON", choices[i].label, WS_TABSTOP | kind, {left, top, left + buttonWidth, top + buttonHeight}, choices[i].id);
@@ -105,5 +99,5 @@ VLT_API int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
     std::vector<Choice> choices = choicesFor(type);
     int defaultIndex = std::min<int>(int((type >> 8) & 0xF), int(choices.size()) - 1);
     layOut(box, body, choices, defaultIndex);
-    return int(runModalDialog(box, topLevelOwner(owner)));
+    return int(runModalDialog(box));
 }

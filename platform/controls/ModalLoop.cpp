@@ -4,9 +4,7 @@
 
 namespace vlt::controls {
 
-void runModal(HWND window, HWND owner, const std::function<bool()>& finished) {
-    bool ownerWasEnabled = owner && IsWindowEnabled(owner);
-    if (ownerWasEnabled) EnableWindow(owner, FALSE);
+void runModal(HWND window, const std::function<bool()>& finished) {
     ShowWindow(window, SW_SHOW);
     MSG msg;
     while (IsWindow(window) && !finished()) {
@@ -18,14 +16,13 @@ void runModal(HWND window, HWND owner, const std::function<bool()>& finished) {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
-    if (ownerWasEnabled) EnableWindow(owner, TRUE);
     if (IsWindow(window)) DestroyWindow(window);
 }
 
-INT_PTR runModalDialog(HWND dialog, HWND owner) {
+INT_PTR runModalDialog(HWND dialog) {
     Dialog* state = Dialog::of(dialog);
     INT_PTR result = 0;
-    runModal(dialog, owner, [dialog, state, &result] {
+    runModal(dialog, [dialog, state, &result] {
         if (Dialog::of(dialog) != state || !state->ended()) return false;
         result = state->result();
         return true;

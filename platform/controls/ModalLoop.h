@@ -1,5 +1,6 @@
 // The nested message loop of a modal dialog, property sheet or message box. Every window's
-// messages keep flowing (the host paints and ticks underneath); the owner is disabled meanwhile.
+// messages keep flowing (the host paints and ticks underneath); the dialog keeps its owner
+// disabled meanwhile (see Dialog::disableOwner).
 #pragma once
 
 #include <windows.h>
@@ -9,10 +10,10 @@
 namespace vlt::controls {
 
 // Shows `window`, runs until `finished` says so or WM_QUIT arrives (which is passed on to the
-// outer loop), re-enables the owner and destroys the window.
-void runModal(HWND window, HWND owner, const std::function<bool()>& finished);
+// outer loop) and destroys the window.
+void runModal(HWND window, const std::function<bool()>& finished);
 // runModal until EndDialog; the dialog's result.
-INT_PTR runModalDialog(HWND dialog, HWND owner);
+INT_PTR runModalDialog(HWND dialog);
 // The top-level window a child belongs to: owners are always top-level windows.
 HWND topLevelOwner(HWND window);
 

@@ -105,20 +105,16 @@ bool PropertySheet::build() {
 void PropertySheet::layout() {
     RECT client;
     GetClientRect(sheet_, &client);
-    RECT inset = Dialog::frameInset(DWORD(GetWindowLongW(sheet_, GWL_STYLE)));
-    RECT panel{0, 0, client.right - inset.left - inset.right, client.bottom - inset.top - inset.bottom};
+    RECT panel = client;
     SendMessageW(tabs_, TCM_ADJUSTRECT, TRUE, LPARAM(&panel));
     int tabsWidth = panel.right - panel.left;
     int tabsHeight = panel.bottom - panel.top;
-    int width = tabsWidth + 2 * margin + inset.left + inset.right;
-    int height = tabsHeight + 3 * margin + buttonHeight + inset.top + inset.bottom;
-    RECT area{};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-    MoveWindow(sheet_, area.left + (area.right - area.left - width) / 2, std::max<LONG>(area.top, area.top + (area.bottom - area.top - height) / 2),
-               width, height, FALSE);
-    MoveWindow(tabs_, inset.left + margin, inset.top + margin, tabsWidth, tabsHeight, FALSE);
-    int right = width - inset.right - margin;
-    int top = height - inset.bottom - margin - buttonHeight;
+    int width = tabsWidth + 2 * margin;
+    int height = tabsHeight + 3 * margin + buttonHeight;
+    centreWithClientSize(sheet_, {width, height});
+    MoveWindow(tabs_, margin, margin, tabsWidth, tabsHeight, FALSE);
+    int right = width - margin;
+    int top = height - margin - buttonHeight;
     for (int id : {ID_PSAPPLYNOW, IDCANCEL, IDOK}) {
         HWND button = GetDlgItem(sheet_, id);
         if (!button) continue;
@@ -237,7 +233,7 @@ INT_PTR PropertySheet::run() {
         return -1;
     }
     if (header_.dwFlags & PSH_USECALLBACK && header_.pfnCallback) header_.pfnCallback(sheet_, PSCB_INITIALIZED, 0);
-    runModal(sheet_, topLevelOwner(header_.hwndParent), [this] { return finished_; });
+    runModal(sheet_, [this] { return finished_; });
     return result_;
 }
 

@@ -71,22 +71,26 @@ void StylePainter::drawLabel(HDC dc, RECT rect, std::u16string_view label, UINT 
     DrawTextW(dc, label.data(), int(label.size()), &rect, format | DT_NOPREFIX);
 }
 
-void StylePainter::dialogFrame(HDC dc, const RECT& bounds, std::u16string_view title, bool okButton) {
-    fill(dc, bounds, faceColor);
-    raisedEdge(dc, bounds);
-    RECT bar{frameWidth, frameWidth, bounds.right - frameWidth, frameWidth + captionHeight};
-    fill(dc, bar, captionColor);
-    RECT label = bar;
-    label.left += 4;
-    drawLabel(dc, label, title, DT_LEFT | DT_VCENTER | DT_SINGLELINE, highlightTextColor);
-    if (!okButton) return;
-    RECT ok = captionOkButton(bounds);
-    pushButton(dc, ok, u"OK", {});
-}
-
-RECT StylePainter::captionOkButton(const RECT& bounds) {
-    int right = bounds.right - frameWidth - 2;
-    return {right - 24, frameWidth + 2, right, frameWidth + captionHeight - 2};
+void StylePainter::nonClientFrame(HDC dc, const user::NonClientFrame& frame) {
+    const user::NonClientLayout& layout = frame.layout;
+    if (layout.dialogFrame) raisedEdge(dc, layout.window);
+    else if (layout.border) StylePainter::frame(dc, layout.window, darkShadowColor);
+    for (int ring = layout.dialogFrame ? 2 : layout.border; ring < layout.border; ++ring)
+        StylePainter::frame(dc, inset(layout.window, ring), faceColor);
+    if (layout.clientEdge) {
+        RECT edge = layout.client;
+        InflateRect(&edge, 2, 2);
+        sunkenEdge(dc, edge);
+    }
+    if (IsRectEmpty(&layout.caption)) return;
+    fill(dc, layout.caption, captionColor);
+    HGDIOBJ previousFont = nullptr;
+    if (auto font = reinterpret_cast<HGDIOBJ>(SendMessageW(frame.window, WM_GETFONT, 0, 0))) previousFont = SelectObject(dc, font);
+    RECT label{layout.caption.left + 4, layout.caption.top, layout.okButton.left ? layout.okButton.left : layout.caption.right,
+               layout.caption.bottom};
+    drawLabel(dc, label, frame.title, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS, highlightTextColor);
+    if (!IsRectEmpty(&layout.okButton)) pushButton(dc, layout.okButton, u"OK", {});
+    if (previousFont) SelectObject(dc, previousFont);
 }
 
 void StylePainter::pushButton(HDC dc, const RECT& rect, std::u16string_view label, const ButtonLook& look) {
@@ -132,11 +136,9 @@ void StylePainter::groupBox(HDC dc, const RECT& rect, std::u16string_view label)
     drawLabel(dc, {area.left + 2, area.top, area.right, area.bottom}, label, DT_LEFT | DT_SINGLELINE, textColor);
 }
 
-RECT StylePainter::editField(HDC dc, const RECT& rect, bool bordered, bool enabled) {
+RECT StylePainter::editField(HDC dc, const RECT& rect, bool enabled) {
     fill(dc, rect, enabled ? windowColor : faceColor);
-    if (!bordered) return inset(rect, 1);
-    sunkenEdge(dc, rect);
-    return inset(rect, 3);
+    return inset(rect, editMargin);
 }
 
 void StylePainter::textRun(HDC dc, int x, int y, std::u16string_view run, bool selected) {

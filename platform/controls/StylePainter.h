@@ -2,6 +2,8 @@
 // selection. Controls say what to draw and where; this decides how it looks.
 #pragma once
 
+#include "user/NonClientArea.h"
+
 #include <windows.h>
 
 #include <string_view>
@@ -27,9 +29,8 @@ public:
     static constexpr COLORREF highlightColor = RGB(0, 0, 128);
     static constexpr COLORREF highlightTextColor = RGB(255, 255, 255);
     static constexpr COLORREF captionColor = RGB(0, 0, 128);
-    static constexpr int captionHeight = 18;
-    static constexpr int frameWidth = 2;
     static constexpr int checkSize = 13;
+    static constexpr int editMargin = 2;
     static constexpr int comboButtonWidth = 13;
     static constexpr int scrollBarWidth = 13;
 
@@ -40,13 +41,13 @@ public:
     static void focusRect(HDC dc, const RECT& rect);
     static void drawLabel(HDC dc, RECT rect, std::u16string_view text, UINT format, COLORREF color);
 
-    static void dialogFrame(HDC dc, const RECT& bounds, std::u16string_view title, bool okButton);
-    static RECT captionOkButton(const RECT& bounds);
+    // The window system's frame and caption painter.
+    static void nonClientFrame(HDC dc, const user::NonClientFrame& frame);
     static void pushButton(HDC dc, const RECT& rect, std::u16string_view label, const ButtonLook& look);
     static void checkBox(HDC dc, const RECT& rect, std::u16string_view label, bool checked, const ButtonLook& look);
     static void groupBox(HDC dc, const RECT& rect, std::u16string_view label);
     // The inner rectangle an edit draws its text in.
-    static RECT editField(HDC dc, const RECT& rect, bool bordered, bool enabled);
+    static RECT editField(HDC dc, const RECT& rect, bool enabled);
     static void textRun(HDC dc, int x, int y, std::u16string_view run, bool selected);
     static void comboButton(HDC dc, const RECT& rect, bool pressed);
     static void listRow(HDC dc, const RECT& rect, std::u16string_view label, bool selected, bool showSelection);

@@ -23,6 +23,11 @@ LRESULT copyText(const Window& window, WPARAM capacity, LPARAM buffer) {
     return LRESULT(n);
 }
 
+bool hasCaption(const Window& window) {
+    RECT caption = window.nonClientLayout().caption;
+    return !IsRectEmpty(&caption);
+}
+
 }  // namespace
 
 VLT_API LRESULT DefWindowProcW(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -37,7 +42,14 @@ VLT_API LRESULT DefWindowProcW(HWND handle, UINT message, WPARAM wParam, LPARAM 
         EndPaint(handle, &paint);
         return 0;
     }
-    case WM_SETTEXT: window->text = vlt::utf16View(reinterpret_cast<LPCWSTR>(lParam)); return TRUE;
+    case WM_NCPAINT: paintNonClient(*window); return 0;
+    case WM_NCLBUTTONDOWN:
+        if (wParam == HTOKBUTTON) PostMessageW(handle, WM_COMMAND, IDOK, 0);
+        return 0;
+    case WM_SETTEXT:
+        window->text = vlt::utf16View(reinterpret_cast<LPCWSTR>(lParam));
+        if (hasCaption(*window) && window->visible()) window->frameNeedsPaint = true;
+        return TRUE;
     case WM_GETTEXT: return copyText(*window, wParam, lParam);
     case WM_GETTEXTLENGTH: return LRESULT(window->text.size());
     }

@@ -70,6 +70,13 @@ void InputRouter::deliverPen(const display::DeviceEvent& event) {
     if (event.kind == Kind::PenDown) penDown_ = true;
     if (event.kind == Kind::PenUp) penDown_ = false;
     if (!target) return;
+    POINT corner = target->windowScreenOrigin();
+    int hit = hitTest(target->nonClientLayout(), {screen.x - corner.x, screen.y - corner.y});
+    if (hit != HTCLIENT && target->handle() != capture_) {
+        if (event.kind == Kind::PenDown)
+            messageQueue().post(messageFor(target->handle(), WM_NCLBUTTONDOWN, WPARAM(hit), MAKELPARAM(screen.x, screen.y), screen));
+        return;
+    }
     UINT message = event.kind == Kind::PenMove ? WM_MOUSEMOVE : event.kind == Kind::PenUp ? WM_LBUTTONUP : 0;
     if (event.kind == Kind::PenDown) message = downMessage(*target, screen, clock::nowMs());
     POINT origin = target->screenOrigin();

@@ -32,6 +32,8 @@ RECT remainderAfter(const RECT& invalid, const RECT& area) {
     return rest;
 }
 
+bool needsPaint(const Window& window) { return !IsRectEmpty(&window.invalid) || window.frameNeedsPaint; }
+
 gdi::SurfaceView viewOf(BackingBuffer& buffer) {
     return {buffer.pixels.data(), buffer.width, buffer.height, buffer.width * 4};
 }
@@ -40,6 +42,7 @@ gdi::SurfaceView viewOf(BackingBuffer& buffer) {
 
 void PaintScheduler::invalidate(Window& window, const RECT* rect, bool erase) {
     if (!window.visible()) return;
+    if (!rect) window.frameNeedsPaint = true;
     RECT area = clampedToClient(window, rect);
     if (IsRectEmpty(&area)) return;
     UnionRect(&window.invalid, &window.invalid, &area);
@@ -47,9 +50,20 @@ void PaintScheduler::invalidate(Window& window, const RECT* rect, bool erase) {
     for (Window* child : window.children) {
         RECT overlap;
         if (!child->ownVisible() || !IntersectRect(&overlap, &area, &child->rect)) continue;
-        OffsetRect(&overlap, -child->rect.left, -child->rect.top);
-        invalidate(*child, &overlap, erase);
+        invalidateChildPart(*child, overlap, erase);
     }
+}
+
+// The parent paints over `overlap` (in its client coordinates), frame and all.
+void PaintScheduler::invalidateChildPart(Window& child, RECT overlap, bool erase) {
+    POINT offset = child.clientOffset();
+    OffsetRect(&overlap, -child.rect.left - offset.x, -child.rect.top - offset.y);
+    RECT client = child.clientRect();
+    RECT inside;
+    IntersectRect(&inside, &overlap, &client);
+    if (!EqualRect(&inside, &overlap)) child.frameNeedsPaint = true;
+    if (IsRectEmpty(&inside)) return;
+    invalidate(child, &inside, erase);
 }
 
 void PaintScheduler::validate(Window& window, const RECT* rect) {
@@ -58,37 +72,48 @@ void PaintScheduler::validate(Window& window, const RECT* rect) {
         window.invalid = {};
         window.eraseNeeded = false;
     }
+    // Nothing would ask for paint again, so a pending frame is painted now.
+    if (!rect) sendPendingFramePaint(window);
+}
+
+// Cleared before sending: a procedure that ignores WM_NCPAINT must not be asked forever.
+void PaintScheduler::sendPendingFramePaint(Window& window) {
+    if (!window.frameNeedsPaint) return;
+    window.frameNeedsPaint = false;
+    SendMessageW(window.handle(), WM_NCPAINT, 1, 0);
 }
 
 Window* PaintScheduler::nextToPaint(const MessageFilter& filter) const {
     if (!filter.acceptsMessage(WM_PAINT)) return nullptr;
     Window* found = nullptr;
     windowTree().forEach([&](Window& w) {
-        if (!found && !IsRectEmpty(&w.invalid) && w.visible() && filter.acceptsWindow(w.handle())) found = &w;
+        if (!found && needsPaint(w) && w.visible() && filter.acceptsWindow(w.handle())) found = &w;
     });
     return found;
 }
 
 bool PaintScheduler::anythingToPaint() const { return nextToPaint(MessageFilter{}) != nullptr; }
 
-HDC PaintScheduler::makeDC(Window& window, const RECT& clipClient) {
-    Window* top = window.topLevel();
-    POINT origin = window.originInTopLevel();
-    RECT clip = clipClient;
+HDC PaintScheduler::makeDC(Window& window, POINT origin, RECT clip) {
     OffsetRect(&clip, origin.x, origin.y);
-    HDC dc = gdi::createTargetDC(viewOf(top->buffer), origin, clip);
+    HDC dc = gdi::createTargetDC(viewOf(window.topLevel()->buffer), origin, clip);
     if (dc) outstanding_.insert(dc);
     return dc;
 }
 
+HDC PaintScheduler::frameDC(Window& window) {
+    return makeDC(window, window.windowOriginInTopLevel(), window.visibleWindowRect());
+}
+
 HDC PaintScheduler::beginPaint(Window& window, PAINTSTRUCT& paint) {
     paint = {};
+    sendPendingFramePaint(window);
     RECT visible = window.visibleClientRect();
     IntersectRect(&paint.rcPaint, &window.invalid, &visible);
     bool erase = window.eraseNeeded;
     window.invalid = {};
     window.eraseNeeded = false;
-    paint.hdc = makeDC(window, paint.rcPaint);
+    paint.hdc = makeDC(window, window.originInTopLevel(), paint.rcPaint);
     paint.fErase = erase && !SendMessageW(window.handle(), WM_ERASEBKGND, WPARAM(paint.hdc), 0);
     return paint.hdc;
 }
@@ -96,7 +121,7 @@ HDC PaintScheduler::beginPaint(Window& window, PAINTSTRUCT& paint) {
 void PaintScheduler::endPaint(const PAINTSTRUCT& paint) { releaseDC(paint.hdc); }
 
 HDC PaintScheduler::windowDC(Window* window) {
-    if (window) return makeDC(*window, window->visibleClientRect());
+    if (window) return makeDC(*window, window->originInTopLevel(), window->visibleClientRect());
     // The screen itself: what is drawn there lasts until the next composition.
     display::ScreenImage& screen = desktop().compose();
     gdi::SurfaceView view{screen.pixels.data(), screen.width, screen.height, screen.width * 4};

@@ -11,8 +11,8 @@ namespace vlt::user {
 
 class PaintScheduler {
 public:
-    // A null rect means the whole client area. Children under the area need paint too, since
-    // the parent paints over them.
+    // A null rect means the whole window, frame included. Children under the area need paint
+    // too, since the parent paints over them.
     void invalidate(Window& window, const RECT* rect, bool erase);
     void validate(Window& window, const RECT* rect);
     // The first window needing paint, each parent before its children; null when none.
@@ -23,10 +23,15 @@ public:
     void endPaint(const PAINTSTRUCT& paint);
     // A DC over the window's client area (null: over the screen itself).
     HDC windowDC(Window* window);
+    // A DC over the whole window, frame included, in window coordinates.
+    HDC frameDC(Window& window);
     bool releaseDC(HDC dc);
 
 private:
-    HDC makeDC(Window& window, const RECT& clipClient);
+    void sendPendingFramePaint(Window& window);
+    void invalidateChildPart(Window& child, RECT overlap, bool erase);
+    // `clip` is relative to `origin`, both in the top-level window's buffer.
+    HDC makeDC(Window& window, POINT origin, RECT clip);
     std::set<HDC> outstanding_;
 };
 

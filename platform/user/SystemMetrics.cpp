@@ -40,6 +40,8 @@ VLT_API int GetSystemMetrics(int index) {
     case SM_CYBORDER: return 1;
     case SM_CXDLGFRAME:
     case SM_CYDLGFRAME: return 3;
+    case SM_CXEDGE:
+    case SM_CYEDGE: return 2;
     case SM_CXICON:
     case SM_CYICON: return 32;
     case SM_CXSMICON:

@@ -29,35 +29,71 @@ Window* Window::topLevel() {
     return w;
 }
 
-POINT Window::screenOrigin() const {
-    POINT p{0, 0};
-    for (const Window* w = this; w; w = w->parent) {
-        p.x += w->rect.left;
-        p.y += w->rect.top;
-    }
-    return p;
+RECT Window::clientRect() const {
+    RECT client = nonClientLayout().client;
+    return {0, 0, client.right - client.left, client.bottom - client.top};
+}
+
+POINT Window::clientOffset() const {
+    RECT client = nonClientLayout().client;
+    return {client.left, client.top};
+}
+
+POINT Window::windowOriginInTopLevel() const {
+    if (!parent) return {0, 0};
+    POINT p = parent->originInTopLevel();
+    return {p.x + rect.left, p.y + rect.top};
 }
 
 POINT Window::originInTopLevel() const {
-    POINT p{0, 0};
-    for (const Window* w = this; w->parent; w = w->parent) {
-        p.x += w->rect.left;
-        p.y += w->rect.top;
-    }
-    return p;
+    POINT corner = windowOriginInTopLevel();
+    POINT offset = clientOffset();
+    return {corner.x + offset.x, corner.y + offset.y};
 }
 
-RECT Window::visibleClientRect() const {
-    RECT visibleRect = clientRect();
-    POINT offset{0, 0};
-    for (const Window* w = this; w->parent; w = w->parent) {
-        offset.x += w->rect.left;
-        offset.y += w->rect.top;
-        RECT parentClient = w->parent->clientRect();
-        OffsetRect(&parentClient, -offset.x, -offset.y);
-        IntersectRect(&visibleRect, &visibleRect, &parentClient);
+POINT Window::windowScreenOrigin() const {
+    POINT p = windowOriginInTopLevel();
+    const Window* top = this;
+    while (top->parent) top = top->parent;
+    return {p.x + top->rect.left, p.y + top->rect.top};
+}
+
+POINT Window::screenOrigin() const {
+    POINT corner = windowScreenOrigin();
+    POINT offset = clientOffset();
+    return {corner.x + offset.x, corner.y + offset.y};
+}
+
+namespace {
+
+// `area` is in `window`'s top-level buffer; cut it to every ancestor's client area.
+RECT clippedByAncestors(const Window& window, RECT area) {
+    for (const Window* w = window.parent; w; w = w->parent) {
+        RECT client = w->clientRect();
+        POINT origin = w->originInTopLevel();
+        OffsetRect(&client, origin.x, origin.y);
+        IntersectRect(&area, &area, &client);
     }
-    return visibleRect;
+    return area;
+}
+
+}  // namespace
+
+RECT Window::visibleClientRect() const {
+    POINT origin = originInTopLevel();
+    RECT area = clientRect();
+    OffsetRect(&area, origin.x, origin.y);
+    area = clippedByAncestors(*this, area);
+    OffsetRect(&area, -origin.x, -origin.y);
+    return area;
+}
+
+RECT Window::visibleWindowRect() const {
+    POINT origin = windowOriginInTopLevel();
+    RECT area{origin.x, origin.y, origin.x + width(), origin.y + height()};
+    area = clippedByAncestors(*this, area);
+    OffsetRect(&area, -origin.x, -origin.y);
+    return area;
 }
 
 bool Window::isDescendantOf(const Window* ancestor) const {

@@ -1,6 +1,7 @@
 // One window: its place in the tree, its geometry, its long values and what of it needs paint.
 #pragma once
 
+#include "user/NonClientArea.h"
 #include "user/WindowClass.h"
 
 #include <windows.h>
@@ -44,11 +45,15 @@ public:
 
     RECT invalid{};  // client coordinates; empty when nothing needs paint
     bool eraseNeeded = false;
+    bool frameNeedsPaint = false;
     BackingBuffer buffer;  // top-level windows only
 
     int width() const { return rect.right - rect.left; }
     int height() const { return rect.bottom - rect.top; }
-    RECT clientRect() const { return {0, 0, width(), height()}; }
+    NonClientLayout nonClientLayout() const { return user::nonClientLayout(style, exStyle, width(), height()); }
+    RECT clientRect() const;
+    // Where the client area starts inside the window.
+    POINT clientOffset() const;
     bool isTopLevel() const { return parent == nullptr; }
     bool ownVisible() const { return style & WS_VISIBLE; }
     bool ownEnabled() const { return !(style & WS_DISABLED); }
@@ -57,9 +62,16 @@ public:
     bool visible() const;
     bool enabled() const;
     Window* topLevel();
+    // The client area's top-left corner on the screen.
     POINT screenOrigin() const;
+    // The window's own top-left corner (its frame's) on the screen.
+    POINT windowScreenOrigin() const;
     // Where the client area sits in the top-level window's buffer.
     POINT originInTopLevel() const;
+    // Where the window's own corner sits in the top-level window's buffer.
+    POINT windowOriginInTopLevel() const;
+    // The part of the whole window not cut off by an ancestor, in window coordinates.
+    RECT visibleWindowRect() const;
     // The part of the client area not cut off by an ancestor, in client coordinates.
     RECT visibleClientRect() const;
     bool isDescendantOf(const Window* ancestor) const;

@@ -9,6 +9,11 @@ using namespace vlt::user;
 
 namespace {
 
+void sendSize(Window& window) {
+    RECT client = window.clientRect();
+    SendMessageW(window.handle(), WM_SIZE, 0, MAKELPARAM(client.right, client.bottom));
+}
+
 // The parent (or, for a top-level window, the screen) must show what lay under the window.
 void exposeArea(Window& window) {
     if (window.parent) paintScheduler().invalidate(*window.parent, &window.rect, TRUE);
@@ -34,7 +39,7 @@ void resizeWindow(Window& window, const RECT& rect) {
     if (resized && window.isTopLevel()) window.buffer.resize(window.width(), window.height());
     if (window.parent || resized) paintScheduler().invalidate(window, nullptr, TRUE);
     HWND handle = window.handle();
-    if (resized) SendMessageW(handle, WM_SIZE, 0, MAKELPARAM(window.width(), window.height()));
+    if (resized) sendSize(window);
     if (moved && windowTree().find(handle)) SendMessageW(handle, WM_MOVE, 0, MAKELPARAM(rect.left, rect.top));
 }
 
@@ -64,7 +69,7 @@ VLT_API BOOL GetClientRect(HWND handle, LPRECT rect) {
 VLT_API BOOL GetWindowRect(HWND handle, LPRECT rect) {
     Window* window = windowTree().findOrFail(handle);
     if (!window || !rect) return FALSE;
-    POINT origin = window->screenOrigin();
+    POINT origin = window->windowScreenOrigin();
     *rect = {origin.x, origin.y, origin.x + window->width(), origin.y + window->height()};
     return TRUE;
 }

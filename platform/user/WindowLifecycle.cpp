@@ -93,7 +93,8 @@ VLT_API HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowNam
         return nullptr;
     }
     if (!windowTree().alive(window)) return nullptr;
-    SendMessageW(handle, WM_SIZE, 0, MAKELPARAM(window->width(), window->height()));
+    RECT client = window->clientRect();
+    SendMessageW(handle, WM_SIZE, 0, MAKELPARAM(client.right, client.bottom));
     SendMessageW(handle, WM_MOVE, 0, MAKELPARAM(window->rect.left, window->rect.top));
     if (windowTree().alive(window) && window->visible()) {
         paintScheduler().invalidate(*window, nullptr, TRUE);

@@ -20,7 +20,7 @@ std::string quoted(std::u16string_view text) {
 }
 
 std::string describe(Window& window) {
-    POINT origin = window.screenOrigin();
+    POINT origin = window.windowScreenOrigin();
     char numbers[160];
     snprintf(numbers, sizeof numbers, " rect=%ld,%ld,%ld,%ld style=0x%08x visible=%d", long(origin.x), long(origin.y),
              long(origin.x + window.width()), long(origin.y + window.height()), unsigned(window.style),

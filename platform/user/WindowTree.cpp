@@ -5,11 +5,16 @@
 namespace vlt::user {
 namespace {
 
-Window* deepestChildAt(Window* window, POINT client) {
+// `at` is in the window's own coordinates; a point on its frame belongs to the window itself.
+Window* deepestAt(Window* window, POINT at) {
+    POINT offset = window->clientOffset();
+    POINT client{at.x - offset.x, at.y - offset.y};
+    RECT clientArea = window->clientRect();
+    if (!PtInRect(&clientArea, client)) return window;
     for (auto it = window->children.rbegin(); it != window->children.rend(); ++it) {
         Window* child = *it;
         if (!child->ownVisible() || !child->ownEnabled() || !PtInRect(&child->rect, client)) continue;
-        return deepestChildAt(child, {client.x - child->rect.left, client.y - child->rect.top});
+        return deepestAt(child, {client.x - child->rect.left, client.y - child->rect.top});
     }
     return window;
 }
@@ -57,7 +62,7 @@ Window* WindowTree::windowAt(POINT screen) const {
     for (auto it = topLevels_.rbegin(); it != topLevels_.rend(); ++it) {
         Window* top = *it;
         if (!top->ownVisible() || !PtInRect(&top->rect, screen)) continue;
-        return deepestChildAt(top, {screen.x - top->rect.left, screen.y - top->rect.top});
+        return deepestAt(top, {screen.x - top->rect.left, screen.y - top->rect.top});
     }
     return nullptr;
 }

@@ -146,9 +146,10 @@ TEST_F(DialogManagerTest, ModalDialogDisablesItsOwnerAndReturnsTheEndResult) {
     auto ownerTemplate = optionLikeTemplate();
     HWND owner = open(ownerTemplate);
     bool ownerEnabledInside = true;
-    onInit() = [&](HWND) {
+    onInit() = [&](HWND dialog) {
         ownerEnabledInside = IsWindowEnabled(owner);
-        PostMessageW(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0);
+        // Focus is still the owner's while WM_INITDIALOG runs, as in Win32.
+        PostMessageW(dialog, WM_KEYDOWN, VK_ESCAPE, 0);
     };
     auto modal = optionLikeTemplate();
     EXPECT_EQ(DialogBoxIndirectParamW(nullptr, modal.get(), owner, recordingProc, 0), IDCANCEL);

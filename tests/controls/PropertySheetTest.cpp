@@ -1,4 +1,5 @@
 #include "controls/DialogBench.h"
+#include "user/WindowSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,8 @@ protected:
             scriptOf()(sheet);
         });
         scriptOf() = script;
+        // Earlier tests may have stopped the clock; the timer needs time to pass either way.
+        vlt::user::letTimePass(20);
         INT_PTR result = PropertySheetW(&header);
         KillTimer(nullptr, timer);
         return result;

@@ -48,6 +48,10 @@ typedef struct tagCREATESTRUCTW {
     int y; int x; LONG style; LPCWSTR lpszName; LPCWSTR lpszClass; DWORD dwExStyle;
 } CREATESTRUCTW;
 
+typedef struct tagSTYLESTRUCT {
+    DWORD styleOld; DWORD styleNew;
+} STYLESTRUCT, *LPSTYLESTRUCT;
+
 // ---- Messages ----
 #define WM_NULL 0x0000
 #define WM_CREATE 0x0001
@@ -68,6 +72,10 @@ typedef struct tagCREATESTRUCTW {
 #define WM_SHOWWINDOW 0x0018
 #define WM_SETCURSOR 0x0020
 #define WM_WINDOWPOSCHANGED 0x0047
+#define WM_STYLECHANGING 0x007C
+#define WM_STYLECHANGED 0x007D
+#define WM_NCPAINT 0x0085
+#define WM_NCLBUTTONDOWN 0x00A1
 #define WM_NOTIFY 0x004E
 #define WM_KEYDOWN 0x0100
 #define WM_KEYUP 0x0101
@@ -119,6 +127,13 @@ typedef struct tagCREATESTRUCTW {
 #define DWL_DLGPROC 4
 #define DWL_USER 8
 
+#define HTNOWHERE 0
+#define HTCLIENT 1
+#define HTCAPTION 2
+#define HTBORDER 18
+// The OK button of a WS_EX_CAPTIONOKBTN caption.
+#define HTOKBUTTON 0x4000
+
 #define SW_HIDE 0
 #define SW_SHOWNORMAL 1
 #define SW_SHOW 5
@@ -152,6 +167,8 @@ typedef struct tagCREATESTRUCTW {
 #define SM_CYDLGFRAME 8
 #define SM_CXICON 11
 #define SM_CYICON 12
+#define SM_CXEDGE 45
+#define SM_CYEDGE 46
 #define SM_CXSMICON 49
 #define SM_CYSMICON 50
 
@@ -199,6 +216,7 @@ VLT_API HDC GetDC(HWND window);
 VLT_API int ReleaseDC(HWND window, HDC dc);
 
 VLT_API BOOL GetClientRect(HWND window, LPRECT rect);
+VLT_API BOOL AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD exStyle);
 VLT_API BOOL GetWindowRect(HWND window, LPRECT rect);
 VLT_API BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int height, UINT flags);
 VLT_API BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
