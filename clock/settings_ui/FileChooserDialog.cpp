@@ -31,7 +31,10 @@ FileChooserState* StateOf(HWND dialog) {
 void AddIcon(HIMAGELIST images, int iconId) {
     auto icon = static_cast<HICON>(LoadImageW(moduleInstance, MAKEINTRESOURCEW(iconId), IMAGE_ICON, 16, 16,
                                               LR_DEFAULTCOLOR));
-    if (icon) ImageList_ReplaceIcon(images, -1, icon);
+    if (!icon) return;
+    // The image list keeps a copy of its own.
+    ImageList_ReplaceIcon(images, -1, icon);
+    DestroyIcon(icon);
 }
 
 void MakeImageList(HWND list, FileChooserState& state) {

@@ -1,6 +1,7 @@
 #include "chooser/ChooserFixture.h"
 
 #include "controls/ImageList.h"
+#include "gdi/ObjectCounters.h"
 #include "resource.h"
 #include "settings_ui/FileChooserState.h"
 
@@ -234,6 +235,7 @@ TEST_F(ChooserTest, PathsLongerThan259CharactersAreNeverBuilt) {
 TEST_F(ChooserTest, ImageListIsDestroyedOnceWhenTheChooserCloses) {
     MakeFile("a.bmp");
     int before = vlt::controls::ImageList::liveCount();
+    int iconsBefore = vlt::gdi::liveIconCount();
     int during = -1;
     for (BYTE closeWith : {IDOK, IDCANCEL}) {
         RunChooser(u"\\a.bmp", {{[&](HWND dialog) {
@@ -242,6 +244,7 @@ TEST_F(ChooserTest, ImageListIsDestroyedOnceWhenTheChooserCloses) {
                    }}});
         EXPECT_EQ(during, before + 1);
         EXPECT_EQ(vlt::controls::ImageList::liveCount(), before);
+        EXPECT_EQ(vlt::gdi::liveIconCount(), iconsBefore);  // the loaded icons go too
     }
 }
 
