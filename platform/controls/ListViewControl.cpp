@@ -235,7 +235,9 @@ LRESULT ListViewControl::setItem(const LVITEMW& request) {
     if (!model_.valid(request.iItem)) return FALSE;
     if (request.mask & LVIF_TEXT) {
         model_.setText(request.iItem, request.iSubItem, textOf(request.pszText));
-        cachedColumnWidth_ = -1;
+        // Only labels set the list column's width; sub-item texts would otherwise make every
+        // row of a long listing measure all labels again.
+        if (request.iSubItem == 0) cachedColumnWidth_ = -1;
     }
     if (request.iSubItem == 0 && request.mask & LVIF_IMAGE) model_.setImage(request.iItem, request.iImage);
     if (request.iSubItem == 0 && request.mask & LVIF_PARAM) model_.setParam(request.iItem, request.lParam);
