@@ -157,11 +157,12 @@ TEST_F(DialogManagerTest, ModalDialogDisablesItsOwnerAndReturnsTheEndResult) {
     EXPECT_TRUE(IsWindowEnabled(owner));
 }
 
-TEST_F(DialogManagerTest, BrokenTemplateFailsTheModalCall) {
-    std::vector<uint16_t> truncated(4, 0);
-    EXPECT_EQ(DialogBoxIndirectParamW(nullptr, reinterpret_cast<const DLGTEMPLATE*>(truncated.data()), nullptr,
-                                      recordingProc, 0),
-              -1);
+// A template given by pointer cannot be bounds-checked (Win32 trusts it too), so the failure
+// here is a control of a class nobody registered.
+TEST_F(DialogManagerTest, TemplateThatCannotBeBuiltFailsTheModalCall) {
+    TemplateBuilder builder(WS_POPUP | WS_CAPTION, 100, 40, u"Broken");
+    builder.item(0, 5, 5, 40, 10, 1000, u"NoSuchClass", u"");
+    EXPECT_EQ(DialogBoxIndirectParamW(nullptr, builder.get(), nullptr, recordingProc, 0), -1);
 }
 
 }  // namespace

@@ -32,19 +32,20 @@ int CALLBACK sheetCallback(HWND, UINT, LPARAM) {
 
 class PropertySheetTest : public ::testing::Test {
 protected:
-    INT_PTR runSheet(const std::function<void(HWND)>& script, bool breakSecondPage = false) {
+    INT_PTR runSheet(const std::function<void(HWND)>& script, bool breakFirstPage = false) {
         currentRun = &run_;
         TemplateBuilder option = pageTemplate(u"Option");
         TemplateBuilder color = pageTemplate(u"Color");
-        std::vector<uint16_t> broken(2, 0);
+        TemplateBuilder broken(WS_POPUP, 100, 40, u"Broken");
+        broken.item(0, 5, 5, 40, 10, 1000, u"NoSuchClass", u"");
         HPROPSHEETPAGE pages[2];
         PROPSHEETPAGEW page{};
         page.dwSize = 40;
         page.dwFlags = PSP_DLGINDIRECT;
-        page.pResource = option.get();
+        page.pResource = breakFirstPage ? broken.get() : option.get();
         page.pfnDlgProc = pageProc<0>;
         pages[0] = CreatePropertySheetPageW(&page);
-        page.pResource = breakSecondPage ? reinterpret_cast<const DLGTEMPLATE*>(broken.data()) : color.get();
+        page.pResource = color.get();
         page.pfnDlgProc = pageProc<1>;
         pages[1] = CreatePropertySheetPageW(&page);
         PROPSHEETHEADERW header{};
@@ -99,7 +100,8 @@ TEST_F(PropertySheetTest, ChangingTabsMakesThePageAndOkAppliesBothInOrder) {
         PostMessageW(sheet, WM_COMMAND, IDOK, 0);
     });
     EXPECT_EQ(result, 1);
-    EXPECT_EQ(count(0, PSN_KILLACTIVE), 2);  // leaving for Color, then OK
+    EXPECT_EQ(count(0, PSN_KILLACTIVE), 1);  // leaving for Color
+    EXPECT_EQ(count(1, PSN_KILLACTIVE), 1);  // OK asks the page that is showing
     EXPECT_EQ(count(1, PSN_SETACTIVE), 1);
     ASSERT_EQ(count(1, PSN_APPLY), 1);
     auto firstApply = std::find(run_.notices.begin(), run_.notices.end(), std::make_pair(0, UINT(PSN_APPLY)));
