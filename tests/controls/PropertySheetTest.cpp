@@ -134,6 +134,7 @@ TEST(MessageBoxTest, EnterTakesTheDefaultAnswerAndEscapeTheCancelOne) {
             KillTimer(nullptr, id);
             PostMessageW(GetFocus(), WM_KEYDOWN, pending, 0);
         });
+        vlt::user::letTimePass(20);
         EXPECT_EQ(MessageBoxW(nullptr, u"clock.bmp", u"Delete ?", c.type), c.expected) << c.type;
     }
 }
