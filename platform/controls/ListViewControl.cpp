@@ -120,6 +120,10 @@ LRESULT ListViewControl::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_KEYDOWN: return key(wParam) ? 0 : Control::handle(message, wParam, lParam);
     case WM_SIZE: scrollTo(first_); return 0;
+    case WM_STYLECHANGED:
+        if (wParam == WPARAM(GWL_STYLE)) scrollTo(first_);
+        invalidate();
+        return 0;
     case destroyEditorMessage: editor_.reset(); return 0;
     case WM_DESTROY: editor_.reset(); break;
     }

@@ -39,12 +39,22 @@ std::optional<LONG_PTR> readLong(HWND handle, int index, size_t size) {
     return std::nullopt;
 }
 
+// The window hears of the change before and after, and may adjust the new value while asked.
+void changeStyle(HWND handle, int index, DWORD value) {
+    Window* window = windowTree().find(handle);
+    STYLESTRUCT change{index == GWL_STYLE ? window->style : window->exStyle, value};
+    SendMessageW(handle, WM_STYLECHANGING, WPARAM(index), LPARAM(&change));
+    window = windowTree().find(handle);
+    if (!window) return;
+    (index == GWL_STYLE ? window->style : window->exStyle) = change.styleNew;
+    SendMessageW(handle, WM_STYLECHANGED, WPARAM(index), LPARAM(&change));
+}
+
 std::optional<LONG_PTR> writeLong(HWND handle, int index, LONG_PTR value, size_t size) {
     std::optional<LONG_PTR> previous = readLong(handle, index, size);
     if (!previous) return std::nullopt;
     Window* window = windowTree().find(handle);
-    if (index == GWL_STYLE) window->style = DWORD(value);
-    else if (index == GWL_EXSTYLE) window->exStyle = DWORD(value);
+    if (index == GWL_STYLE || index == GWL_EXSTYLE) changeStyle(handle, index, DWORD(value));
     else if (index == GWL_WNDPROC) window->proc = reinterpret_cast<WNDPROC>(value);
     else if (index == GWL_HINSTANCE) window->instance = reinterpret_cast<HINSTANCE>(value);
     else *slotOf(*window, index, size) = value;

@@ -143,10 +143,17 @@ TEST_F(ControlsTest, ViewTypeSwitchesAtRunTimeThroughTheStyle) {
     SendMessageW(list_, LVM_INSERTCOLUMNW, 0, LPARAM(&column));
     RECT inList{};
     SendMessageW(list_, LVM_GETITEMRECT, 1, LPARAM(&inList));
+    pump();
+    RECT listRect;
+    GetWindowRect(list_, &listRect);
+    POINT headerSpot{listRect.left + 4, listRect.top + 4};
+    COLORREF beforeSwitch = screenPixel(headerSpot);
     SetWindowLongW(list_, GWL_STYLE, (GetWindowLongW(list_, GWL_STYLE) & ~LVS_TYPEMASK) | LVS_REPORT);
     RECT inReport{};
     SendMessageW(list_, LVM_GETITEMRECT, 1, LPARAM(&inReport));
     EXPECT_GT(inReport.top, inList.top);  // below the column header now
+    pump();  // WM_STYLECHANGED alone must bring the header to the screen
+    EXPECT_NE(screenPixel(headerSpot), beforeSwitch);
 }
 
 TEST_F(ControlsTest, KeysReachTheDialogAsLvnKeydownAndMoveTheFocus) {
