@@ -15,6 +15,7 @@ LRESULT ButtonControl::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT: paint([this](HDC dc, const RECT& client) { draw(dc, client); }); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_GETDLGCODE: return dialogCode();
+    case WM_NCHITTEST: return kind() == BS_GROUPBOX ? HTTRANSPARENT : HTCLIENT;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
         if (kind() == BS_GROUPBOX) return 0;

@@ -5,8 +5,13 @@
 namespace vlt::user {
 namespace {
 
+// A window answering HTTRANSPARENT (a group box) lets the stylus reach the siblings beneath it.
+bool transparentToHits(Window* window, POINT screen) {
+    return SendMessageW(window->handle(), WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y)) == HTTRANSPARENT;
+}
+
 // `at` is in the window's own coordinates; a point on its frame belongs to the window itself.
-Window* deepestAt(Window* window, POINT at) {
+Window* deepestAt(Window* window, POINT at, POINT screen) {
     POINT offset = window->clientOffset();
     POINT client{at.x - offset.x, at.y - offset.y};
     RECT clientArea = window->clientRect();
@@ -14,7 +19,8 @@ Window* deepestAt(Window* window, POINT at) {
     for (auto it = window->children.rbegin(); it != window->children.rend(); ++it) {
         Window* child = *it;
         if (!child->ownVisible() || !child->ownEnabled() || !PtInRect(&child->rect, client)) continue;
-        return deepestAt(child, {client.x - child->rect.left, client.y - child->rect.top});
+        if (transparentToHits(child, screen)) continue;
+        return deepestAt(child, {client.x - child->rect.left, client.y - child->rect.top}, screen);
     }
     return window;
 }
@@ -62,7 +68,7 @@ Window* WindowTree::windowAt(POINT screen) const {
     for (auto it = topLevels_.rbegin(); it != topLevels_.rend(); ++it) {
         Window* top = *it;
         if (!top->ownVisible() || !PtInRect(&top->rect, screen)) continue;
-        return deepestAt(top, {screen.x - top->rect.left, screen.y - top->rect.top});
+        return deepestAt(top, {screen.x - top->rect.left, screen.y - top->rect.top}, screen);
     }
     return nullptr;
 }

@@ -35,6 +35,8 @@ TemplateBuilder optionLikeTemplate() {
         .item(WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 5, 15, 120, 14, 1000, {}, u"", editAtom)
         .item(BS_PUSHBUTTON | WS_TABSTOP, 105, 5, 20, 10, 1001, {}, u"...", buttonAtom)
         .item(BS_AUTOCHECKBOX | WS_TABSTOP, 10, 45, 40, 10, 1004, u"Button", u"Scale")
+        // Made after the check box, so it lies above it: taps must still reach the check box.
+        .item(BS_GROUPBOX, 5, 35, 60, 30, 0xFFFF, u"Button", u"View")
         .item(BS_DEFPUSHBUTTON | WS_TABSTOP, 70, 85, 25, 13, IDOK, {}, u"OK", buttonAtom)
         .item(BS_PUSHBUTTON | WS_TABSTOP, 100, 85, 25, 13, IDCANCEL, {}, u"Cancel", buttonAtom);
     return builder;

@@ -74,6 +74,7 @@ typedef struct tagSTYLESTRUCT {
 #define WM_WINDOWPOSCHANGED 0x0047
 #define WM_STYLECHANGING 0x007C
 #define WM_STYLECHANGED 0x007D
+#define WM_NCHITTEST 0x0084
 #define WM_NCPAINT 0x0085
 #define WM_NCLBUTTONDOWN 0x00A1
 #define WM_NOTIFY 0x004E
@@ -127,6 +128,7 @@ typedef struct tagSTYLESTRUCT {
 #define DWL_DLGPROC 4
 #define DWL_USER 8
 
+#define HTTRANSPARENT (-1)
 #define HTNOWHERE 0
 #define HTCLIENT 1
 #define HTCAPTION 2
