@@ -110,6 +110,7 @@ TEST_F(DialogManagerTest, EnterPressesTheDefaultButtonAndEscapeCancels) {
     open(builder);
     key(VK_RETURN);
     EXPECT_EQ(commandCount(IDOK, BN_CLICKED), 1);
+    DestroyWindow(dialog_);
     received().clear();
     auto again = optionLikeTemplate();
     open(again);
