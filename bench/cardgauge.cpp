@@ -5,6 +5,8 @@
 
 #include "plugin_api.h"
 
+#include "MemoryCanvas.h"
+
 #include <benchmark/benchmark.h>
 #include <sys/statvfs.h>
 
@@ -69,25 +71,6 @@ LoadedGauge& gauge() {
     return loaded;
 }
 
-struct Canvas {
-    Canvas(int width, int height) {
-        dc = CreateCompatibleDC(nullptr);
-        BITMAPINFO info = {};
-        info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-        bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        previous = SelectObject(dc, bitmap);
-    }
-    ~Canvas() {
-        SelectObject(dc, previous);
-        DeleteObject(bitmap);
-        DeleteDC(dc);
-    }
-    HDC dc;
-    HBITMAP bitmap;
-    HGDIOBJ previous;
-    void* bits = nullptr;
-};
-
 // A timer tick with nothing changed is one ScanCards and no redraw.
 void BM_ScanFourCards(benchmark::State& state) {
     LoadedGauge& loaded = gauge();
@@ -114,14 +97,14 @@ void BM_PaintFourRows(benchmark::State& state) {
     useFixedCardSizes();
     LoadedGauge& loaded = gauge();
     loaded.timer(nullptr, 1);
-    Canvas canvas(240, 294);
+    MemoryCanvas canvas(240, 294);
     for (auto _ : state) loaded.paint(0, canvas.dc, &kHostRect);
     vlt::files::setDiskSpaceSource({});
 }
 BENCHMARK(BM_PaintFourRows);
 
 void BM_DrawFourTexts(benchmark::State& state) {
-    Canvas canvas(240, 294);
+    MemoryCanvas canvas(240, 294);
     SetBkMode(canvas.dc, TRANSPARENT);
     for (auto _ : state) {
         for (int row = 0; row < kCards; ++row) {

@@ -8,6 +8,8 @@
 #include "runtime/Utf.h"
 #include "system/ClockSource.h"
 
+#include "MemoryCanvas.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -34,25 +36,6 @@ struct LoadedClock {
     OnInitFn init;
     OnPaintFn paint;
     OnTimerFn timer;
-};
-
-struct Canvas {
-    Canvas(int width, int height) {
-        dc = CreateCompatibleDC(nullptr);
-        BITMAPINFO info = {};
-        info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-        bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        previous = SelectObject(dc, bitmap);
-    }
-    ~Canvas() {
-        SelectObject(dc, previous);
-        DeleteObject(bitmap);
-        DeleteDC(dc);
-    }
-    HDC dc;
-    HBITMAP bitmap;
-    HGDIOBJ previous;
-    void* bits = nullptr;
 };
 
 // A private registry, and the sample skins as the device root, at 00:00 of virtual time.
@@ -93,7 +76,7 @@ BENCHMARK(BM_MemcpyClockPixels);
 
 void BM_OnPaintDefaultClock(benchmark::State& state) {
     LoadedClock& clock = loadedClock();
-    Canvas canvas(240, 294);
+    MemoryCanvas canvas(240, 294);
     for (auto _ : state) clock.paint(0, canvas.dc, &kHostRect);
 }
 BENCHMARK(BM_OnPaintDefaultClock);
