@@ -25,6 +25,15 @@
 #define WS_EX_CLIENTEDGE 0x00000200L
 #define WS_EX_CAPTIONOKBTN 0x80000000L
 
+// ---- Dialog results (also used by resource scripts) ----
+#define IDOK 1
+#define IDCANCEL 2
+#define IDABORT 3
+#define IDRETRY 4
+#define IDIGNORE 5
+#define IDYES 6
+#define IDNO 7
+
 #ifndef RC_INVOKED
 
 typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
@@ -176,14 +185,6 @@ typedef struct tagSTYLESTRUCT {
 
 #define IDC_ARROW MAKEINTRESOURCEW(32512)
 #define IDC_WAIT MAKEINTRESOURCEW(32514)
-
-#define IDOK 1
-#define IDCANCEL 2
-#define IDABORT 3
-#define IDRETRY 4
-#define IDIGNORE 5
-#define IDYES 6
-#define IDNO 7
 
 VLT_API ATOM RegisterClassW(const WNDCLASSW* windowClass);
 VLT_API BOOL UnregisterClassW(LPCWSTR className, HINSTANCE instance);
