@@ -41,7 +41,7 @@ void registerControlClasses() {
     registerClass(ComboDropList::className, controlProc<ComboDropList>, controlExtraBytes);
     registerClass(WC_LISTVIEWW, controlProc<ListViewControl>, controlExtraBytes, CS_DBLCLKS);
     registerClass(WC_TABCONTROLW, controlProc<TabControl>, controlExtraBytes);
-    registerClass(Dialog::className, Dialog::windowProc, Dialog::extraBytes, CS_DBLCLKS);
+    registerClass(Dialog::className, Dialog::windowProc, DLGWINDOWEXTRA, CS_DBLCLKS);
 }
 
 namespace {

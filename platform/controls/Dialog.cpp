@@ -26,13 +26,31 @@ Dialog* Dialog::of(HWND window) {
 void Dialog::end(INT_PTR result) {
     ended_ = true;
     result_ = result;
+    // Enabled before the dialog hides, so it is the owner that comes back to the front.
+    enableOwner();
     ShowWindow(window_, SW_HIDE);
+    restoreFocus();
 }
 
-void Dialog::disableOwner(HWND owner) {
+void Dialog::beginModal(HWND owner) {
+    focusBefore_ = GetFocus();
+    ReleaseCapture();
     if (!owner || !IsWindowEnabled(owner)) return;
     EnableWindow(owner, FALSE);
     disabledOwner_ = owner;
+}
+
+void Dialog::enableOwner() {
+    if (disabledOwner_ && IsWindow(disabledOwner_)) EnableWindow(disabledOwner_, TRUE);
+    disabledOwner_ = nullptr;
+}
+
+// Unless the dialog procedure sent the focus elsewhere, it goes back to where it was.
+void Dialog::restoreFocus() {
+    HWND focus = GetFocus();
+    bool focusHere = !focus || focus == window_ || IsChild(window_, focus);
+    if (focusHere && focusBefore_ && IsWindow(focusBefore_)) SetFocus(focusBefore_);
+    focusBefore_ = nullptr;
 }
 
 LRESULT CALLBACK Dialog::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -49,14 +67,14 @@ LRESULT CALLBACK Dialog::windowProc(HWND window, UINT message, WPARAM wParam, LP
 
 LRESULT Dialog::defaultHandling(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_PAINT: paintFace(); return 0;
-    case WM_ERASEBKGND: return 1;
+    case WM_ERASEBKGND: eraseWithFace(reinterpret_cast<HDC>(wParam)); return 1;
     case WM_CLOSE: PostMessageW(window_, WM_COMMAND, IDCANCEL, 0); return 0;
     case WM_GETFONT: return LRESULT(font_);
     case DM_GETDEFID: return MAKELRESULT(defaultId_, DC_HASDEFID);
     case DM_SETDEFID: defaultId_ = int(wParam); return TRUE;
     case WM_DESTROY: {
-        if (disabledOwner_ && IsWindow(disabledOwner_)) EnableWindow(disabledOwner_, TRUE);
+        enableOwner();
+        restoreFocus();
         LRESULT result = DefWindowProcW(window_, message, wParam, lParam);
         SetWindowLongPtrW(window_, stateSlot, 0);
         delete this;
@@ -66,13 +84,12 @@ LRESULT Dialog::defaultHandling(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(window_, message, wParam, lParam);
 }
 
-void Dialog::paintFace() const {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(window_, &ps);
+// Erasing, not painting, lays the face: a procedure that paints part of its client area
+// itself still finds the rest grey.
+void Dialog::eraseWithFace(HDC dc) const {
     RECT client;
     GetClientRect(window_, &client);
-    if (dc) StylePainter::fill(dc, client, StylePainter::faceColor);
-    EndPaint(window_, &ps);
+    StylePainter::fill(dc, client, StylePainter::faceColor);
 }
 
 }  // namespace vlt::controls

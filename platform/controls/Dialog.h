@@ -9,8 +9,8 @@ namespace vlt::controls {
 
 class Dialog {
 public:
-    static constexpr int stateSlot = 16;  // after DWL_MSGRESULT, DWL_DLGPROC and DWL_USER
-    static constexpr int extraBytes = 24;
+    static constexpr int stateSlot = 16;  // the private part, after DWL_MSGRESULT, DWL_DLGPROC and DWL_USER
+    static_assert(stateSlot + sizeof(LONG_PTR) <= DLGWINDOWEXTRA);
     static constexpr const char16_t* className = u"#32770";
 
     Dialog(HWND window, HFONT font, DialogBaseUnits units) : window_(window), font_(font), units_(units) {}
@@ -24,14 +24,18 @@ public:
     DialogBaseUnits units() const { return units_; }
     bool ended() const { return ended_; }
     INT_PTR result() const { return result_; }
+    // Hides the dialog once its owner is enabled again and the focus is back where it was.
     void end(INT_PTR result);
-    // A modal dialog disables its owner from before WM_INITDIALOG until it is destroyed.
-    void disableOwner(HWND owner);
+    // A modal dialog takes the stylus from whoever held it and disables its owner from before
+    // WM_INITDIALOG until it ends or is destroyed.
+    void beginModal(HWND owner);
     // DefDlgProcW: what a dialog does with a message its procedure leaves alone.
     LRESULT defaultHandling(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-    void paintFace() const;
+    void eraseWithFace(HDC dc) const;
+    void enableOwner();
+    void restoreFocus();
 
     HWND window_;
     HFONT font_;
@@ -40,6 +44,7 @@ private:
     INT_PTR result_ = 0;
     int defaultId_ = IDOK;
     HWND disabledOwner_ = nullptr;
+    HWND focusBefore_ = nullptr;
 };
 
 }  // namespace vlt::controls

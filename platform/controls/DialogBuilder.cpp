@@ -102,7 +102,7 @@ HWND buildDialog(const DialogTemplate& dialogTemplate, const DialogRequest& requ
         DeleteObject(font);
         return nullptr;
     }
-    if (request.modal) Dialog::of(dialog)->disableOwner(GetParent(dialog));
+    if (request.modal) Dialog::of(dialog)->beginModal(GetParent(dialog));
     for (const DialogItemTemplate& item : dialogTemplate.items) {
         if (!createItem(dialog, item, request.instance, font)) {
             DestroyWindow(dialog);

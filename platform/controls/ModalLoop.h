@@ -1,6 +1,6 @@
 // The nested message loop of a modal dialog, property sheet or message box. Every window's
 // messages keep flowing (the host paints and ticks underneath); the dialog keeps its owner
-// disabled meanwhile (see Dialog::disableOwner).
+// disabled meanwhile (see Dialog::beginModal).
 #pragma once
 
 #include <windows.h>

@@ -1,5 +1,6 @@
 #include "controls/DialogBench.h"
 
+#include "display/CommandSource.h"
 #include "display/Display.h"
 #include "system/ClockSource.h"
 #include "user/Desktop.h"
@@ -167,6 +168,45 @@ int notifyCount(UINT code) {
 void passTime(uint64_t ms) {
     if (!clock::isVirtual()) clock::startVirtual({2002, 3, 1, 4, 5, 6, 7, 0});
     clock::advanceMs(ms);
+}
+
+namespace {
+
+class StepSource : public display::CommandSource {
+public:
+    explicit StepSource(std::deque<std::function<void()>> steps) : steps_(std::move(steps)) {}
+    bool hasCommand() const override { return !finished_; }
+    void runNext() override {
+        if (steps_.empty()) {
+            finished_ = true;
+            PostQuitMessage(0);
+            return;
+        }
+        auto step = std::move(steps_.front());
+        steps_.pop_front();
+        step();
+    }
+
+private:
+    std::deque<std::function<void()>> steps_;
+    bool finished_ = false;
+};
+
+}  // namespace
+
+void runWithSteps(std::deque<std::function<void()>> steps, const std::function<void()>& body) {
+    StepSource source(std::move(steps));
+    MSG msg;
+    PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE);
+    display::backend().setCommandSource(&source);
+    body();
+    display::backend().setCommandSource(nullptr);
+    PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+}
+
+void pressKey(BYTE virtualKey) {
+    display::backend().inject({display::DeviceEvent::Kind::KeyDown, 0, 0, virtualKey});
+    display::backend().inject({display::DeviceEvent::Kind::KeyUp, 0, 0, virtualKey});
 }
 
 }  // namespace vlt::controls::testing

@@ -5,6 +5,7 @@
 #include <commctrl.h>
 #include <windows.h>
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -54,5 +55,13 @@ COLORREF screenPixel(POINT screen);
 int commandCount(int id, UINT code);
 int notifyCount(UINT code);
 void passTime(uint64_t ms);
+
+// Runs `body`, which enters modal loops, with `steps` standing in for a person: each step runs
+// when the innermost loop has nothing else to do, as a host script's commands do. Steps inject
+// input without pumping (tapAt, pressKey). Steps that run out with a loop still open end it
+// with WM_QUIT, which is then taken off the queue.
+void runWithSteps(std::deque<std::function<void()>> steps, const std::function<void()>& body);
+// A key pressed and released, left to the running loop.
+void pressKey(BYTE virtualKey);
 
 }  // namespace vlt::controls::testing

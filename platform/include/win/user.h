@@ -136,6 +136,8 @@ typedef struct tagSTYLESTRUCT {
 #define DWL_MSGRESULT 0
 #define DWL_DLGPROC 4
 #define DWL_USER 8
+// The dialog class's window extra bytes; a dialog class of one's own reserves at least these.
+#define DLGWINDOWEXTRA 30
 
 #define HTTRANSPARENT (-1)
 #define HTNOWHERE 0
