@@ -4,8 +4,8 @@
 
 namespace vlt::controls {
 
-bool ButtonControl::isCheckBox() const {
-    DWORD type = kind();
+bool ButtonControl::isCheckBox(DWORD style) {
+    DWORD type = style & BS_TYPEMASK;
     return type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_3STATE || type == BS_AUTO3STATE ||
            type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON;
 }
@@ -99,7 +99,7 @@ void ButtonControl::draw(HDC dc, const RECT& client) const {
         StylePainter::groupBox(dc, client, text());
         return;
     }
-    if (isCheckBox()) {
+    if (isCheckBox(style())) {
         StylePainter::fill(dc, client, StylePainter::faceColor);
         StylePainter::checkBox(dc, client, text(), check_ == BST_CHECKED, look);
         return;

@@ -9,10 +9,11 @@ class ButtonControl : public Control {
 public:
     ButtonControl(HWND window, const CREATESTRUCTW&) : Control(window) {}
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Check boxes and radio buttons: the kinds that answer BM_GETCHECK.
+    static bool isCheckBox(DWORD style);
 
 private:
     DWORD kind() const { return style() & BS_TYPEMASK; }
-    bool isCheckBox() const;
     void press(bool down);
     bool contains(LPARAM position) const;
     void release(LPARAM position);

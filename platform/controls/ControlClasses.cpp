@@ -3,12 +3,14 @@
 #include "controls/ButtonControl.h"
 #include "controls/ComboBoxControl.h"
 #include "controls/ComboDropList.h"
+#include "controls/ControlStateText.h"
 #include "controls/Dialog.h"
 #include "controls/EditControl.h"
 #include "controls/ListViewControl.h"
 #include "controls/StaticControl.h"
 #include "controls/StylePainter.h"
 #include "controls/TabControl.h"
+#include "user/WindowSystem.h"
 
 #include <commctrl.h>
 
@@ -34,6 +36,7 @@ void registerControlClasses() {
     if (registered) return;
     registered = true;
     user::setNonClientPainter(StylePainter::nonClientFrame);
+    user::setWindowStateDescriber(controlStateText);
     registerClass(u"BUTTON", controlProc<ButtonControl>, controlExtraBytes, CS_DBLCLKS);
     registerClass(u"STATIC", controlProc<StaticControl>, controlExtraBytes);
     registerClass(u"EDIT", controlProc<EditControl>, controlExtraBytes, CS_DBLCLKS);

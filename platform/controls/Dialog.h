@@ -24,7 +24,7 @@ public:
     DialogBaseUnits units() const { return units_; }
     bool ended() const { return ended_; }
     INT_PTR result() const { return result_; }
-    // Hides the dialog once its owner is enabled again and the focus is back where it was.
+    // Enables the owner again, hides the dialog and gives the focus back to where it was.
     void end(INT_PTR result);
     // A modal dialog takes the stylus from whoever held it and disables its owner from before
     // WM_INITDIALOG until it ends or is destroyed.

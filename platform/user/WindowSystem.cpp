@@ -19,6 +19,13 @@ std::string quoted(std::u16string_view text) {
     return out + "\"";
 }
 
+WindowStateDescriber stateDescriber = nullptr;
+
+std::string stateOf(Window& window) {
+    std::string state = stateDescriber ? stateDescriber(window.handle(), window.windowClass().name) : std::string();
+    return state.empty() ? state : " state=\"" + state + "\"";
+}
+
 std::string describe(Window& window) {
     POINT origin = window.windowScreenOrigin();
     char numbers[160];
@@ -26,10 +33,12 @@ std::string describe(Window& window) {
              long(origin.x + window.width()), long(origin.y + window.height()), unsigned(window.style),
              window.visible() ? 1 : 0);
     return "class=" + quoted(window.windowClass().name) + " id=" + std::to_string(long(window.id)) +
-           " text=" + quoted(window.text) + numbers;
+           " text=" + quoted(window.text) + numbers + stateOf(window);
 }
 
 }  // namespace
+
+void setWindowStateDescriber(WindowStateDescriber describer) { stateDescriber = describer; }
 
 int liveWindowCount() { return windowTree().liveCount(); }
 
