@@ -1,0 +1,30 @@
+// Resource and control ids of the gallery, shared with its tests.
+#pragma once
+
+#define IDI_GALLERY_STAR 101
+#define IDI_GALLERY_LEAF 102
+
+#define IDD_GALLERY 200
+#define IDD_GALLERY_PAGE_ONE 201
+#define IDD_GALLERY_PAGE_TWO 202
+// Named by the broken sheet but never defined, so that sheet cannot be shown.
+#define IDD_GALLERY_PAGE_MISSING 299
+
+#define IDC_GALLERY_ICON 1003
+#define IDC_GALLERY_NAME 1004
+#define IDC_GALLERY_NOTES 1005
+#define IDC_GALLERY_COLOUR 1006
+#define IDC_GALLERY_FRUIT 1007
+#define IDC_GALLERY_SWATCH 1008
+#define IDC_GALLERY_LIST 1009
+#define IDC_GALLERY_ACTIONS 1010
+#define IDC_GALLERY_VIEW 1011
+#define IDC_GALLERY_ASK 1012
+#define IDC_GALLERY_SHEET 1013
+#define IDC_GALLERY_BROKEN 1014
+#define IDC_GALLERY_TICKS 1015
+#define IDC_GALLERY_ANSWER 1016
+#define IDC_GALLERY_SHEET_RESULT 1017
+
+#define IDC_GALLERY_PAGE_TEXT 1100
+#define IDC_GALLERY_PAGE_CHECK 1101
