@@ -47,12 +47,18 @@ std::string HostRun::writeScript(const std::string& text) const {
 }
 
 HostResult HostRun::run(const std::string& args, const std::string& stdinText) const {
+    return runHost("--plugin '" + probeModule() + "' " + args, stdinText);
+}
+
+HostResult HostRun::runHost(const std::string& args, const std::string& stdinText) const {
     std::string log = path("probe.log");
     std::filesystem::remove(log);
     std::ofstream(path("stdin.txt")) << stdinText;
-    std::string command = "VLT_PROBE_LOG='" + log + "' '" + hostBinary() + "' --headless --root '" + path("root") +
-                          "' --registry '" + path("registry.reg") + "' --plugin '" + probeModule() + "' " + args +
-                          " <'" + path("stdin.txt") + "' >'" + path("out.txt") + "' 2>'" + path("err.txt") + "'";
+    // From inside the folder, so snapshots a script names by a bare file name land there.
+    std::string command = "cd '" + folder_ + "' && VLT_PROBE_LOG='" + log + "' '" + hostBinary() +
+                          "' --headless --root '" + path("root") + "' --registry '" + path("registry.reg") + "' " +
+                          args + " <'" + path("stdin.txt") + "' >'" + path("out.txt") + "' 2>'" + path("err.txt") +
+                          "'";
     int status = std::system(command.c_str());
     HostResult result;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -24,6 +24,8 @@ public:
     std::string writeScript(const std::string& text) const;
     // Runs the host with the probe module, a fresh root and registry, and these arguments.
     HostResult run(const std::string& args, const std::string& stdinText = "") const;
+    // The same without the probe: only the modules beside the host and those `args` name.
+    HostResult runHost(const std::string& args, const std::string& stdinText = "") const;
 
 private:
     std::string folder_;

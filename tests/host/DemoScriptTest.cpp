@@ -1,0 +1,84 @@
+// The demo scripts a newcomer runs, played by the real host and modules: each must finish
+// cleanly, write every snapshot it names and leave the device as it says it does.
+#include "host/HostRun.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <sstream>
+
+namespace {
+
+using vlt::test::HostResult;
+using vlt::test::HostRun;
+namespace fs = std::filesystem;
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> snapshotsNamedIn(const std::string& script) {
+    std::vector<std::string> names;
+    std::regex snapshot(R"(^snapshot (\S+)$)", std::regex::multiline);
+    for (std::sregex_iterator it(script.begin(), script.end(), snapshot), end; it != end; ++it)
+        names.push_back((*it)[1]);
+    return names;
+}
+
+bool modulesBuilt() {
+    for (const char* module : {"Leafturn.vlt", "Capameter.vlt", "Horlan.vlt"})
+        if (!fs::exists(std::string(VLT_BIN_DIR) + "/" + module)) return false;
+    return true;
+}
+
+struct Demo {
+    const char* script;
+    std::function<void(const HostRun&)> leaves;
+};
+
+class DemoScript : public ::testing::TestWithParam<Demo> {};
+
+TEST_P(DemoScript, RunsToTheEndAndWritesEverySnapshot) {
+    if (!modulesBuilt()) GTEST_SKIP() << "the modules are not built";
+    HostRun host;
+    std::string script = std::string(VLT_SOURCE_DIR) + "/demo/" + GetParam().script;
+    HostResult r = host.runHost("--script '" + script + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    for (const std::string& name : snapshotsNamedIn(readFile(script)))
+        EXPECT_GT(fs::file_size(host.path(name)), 1000u) << name;
+    GetParam().leaves(host);
+}
+
+const Demo demos[] = {
+    {"quickstart.script", [](const HostRun&) {}},
+    {"settings.script",
+     [](const HostRun& host) {
+         std::string registry = readFile(host.path("registry.reg"));
+         EXPECT_NE(registry.find("\"DrawNumber\"=\"0\""), std::string::npos) << registry;
+         EXPECT_NE(registry.find("\"ColorLong\"=\"0x000000ff\""), std::string::npos) << registry;
+     }},
+    {"chooser.script",
+     [](const HostRun& host) {
+         fs::path documents = host.path("root/My Documents");
+         EXPECT_TRUE(fs::is_directory(documents / "Skins"));
+         EXPECT_FALSE(fs::exists(documents / "NewFolder"));
+         EXPECT_FALSE(fs::exists(documents / "face96.bmp"));
+         EXPECT_TRUE(fs::exists(documents / "hours12.bmp"));
+         std::string registry = readFile(host.path("registry.reg"));
+         EXPECT_NE(registry.find(R"("ClockBmp"="\\My Documents\\hours12.bmp")"), std::string::npos) << registry;
+         EXPECT_NE(registry.find("\"AnimeType\"=\"1\""), std::string::npos) << registry;
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Demos, DemoScript, ::testing::ValuesIn(demos), [](const auto& info) {
+    std::string name = info.param.script;
+    return name.substr(0, name.find('.'));
+});
+
+}  // namespace
