@@ -145,10 +145,14 @@ TEST_F(ChooserTest, PathLevelOneListsThatFolderAndPutsItIntoTheEdit) {
     Names listed, levels;
     std::u16string edit;
     RunChooser(u"\\My Documents\\Clocks\\x.bmp",
-               {{[&](HWND dialog) {
-                    SendDlgItemMessageW(dialog, IDC_CHOOSER_LEVELS, CB_SETCURSEL, 1, 0);
-                    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDC_CHOOSER_LEVELS, CBN_SELCHANGE),
-                                 LPARAM(Control(dialog, IDC_CHOOSER_LEVELS)));
+               {{[&](HWND dialog) { Tap(Control(dialog, IDC_CHOOSER_LEVELS), 20, 6); }},
+                {[&](HWND) {
+                    // The drop-down holds the three levels in equal rows; tap the middle one.
+                    HWND popup = GetCapture();
+                    ASSERT_TRUE(popup) << "the path drop-down did not open";
+                    RECT rect{};
+                    GetWindowRect(popup, &rect);
+                    TapAt({rect.left + 10, rect.top + (rect.bottom - rect.top) / 2});
                 }},
                 {[&](HWND dialog) {
                     listed = Sorted(ItemNames(dialog));

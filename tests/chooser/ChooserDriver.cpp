@@ -66,12 +66,16 @@ ChooserRun RunChooser(const std::u16string& start, std::vector<Step> steps, int 
 
 HWND Control(HWND dialog, int id) { return GetDlgItem(dialog, id); }
 
+void TapAt(POINT screen) {
+    using Kind = vlt::display::DeviceEvent::Kind;
+    Inject({Kind::PenDown, int(screen.x), int(screen.y)});
+    Inject({Kind::PenUp, int(screen.x), int(screen.y)});
+}
+
 void Tap(HWND window, int dx, int dy) {
     RECT rect;
     GetWindowRect(window, &rect);
-    using Kind = vlt::display::DeviceEvent::Kind;
-    Inject({Kind::PenDown, int(rect.left + dx), int(rect.top + dy)});
-    Inject({Kind::PenUp, int(rect.left + dx), int(rect.top + dy)});
+    TapAt({rect.left + dx, rect.top + dy});
 }
 
 static POINT ItemPoint(HWND dialog, int index, int dx) {
@@ -83,12 +87,7 @@ static POINT ItemPoint(HWND dialog, int index, int dx) {
     return at;
 }
 
-void TapItem(HWND dialog, int index, int dx) {
-    POINT at = ItemPoint(dialog, index, dx);
-    using Kind = vlt::display::DeviceEvent::Kind;
-    Inject({Kind::PenDown, int(at.x), int(at.y)});
-    Inject({Kind::PenUp, int(at.x), int(at.y)});
-}
+void TapItem(HWND dialog, int index, int dx) { TapAt(ItemPoint(dialog, index, dx)); }
 
 void DoubleTapItem(HWND dialog, int index) {
     TapItem(dialog, index);

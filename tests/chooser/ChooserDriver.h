@@ -27,6 +27,7 @@ struct ChooserRun {
 ChooserRun RunChooser(const std::u16string& start, std::vector<Step> steps, int mustExist = 1);
 
 HWND Control(HWND dialog, int id);
+void TapAt(POINT screen);
 void Tap(HWND window, int dx = 4, int dy = 4);
 void TapItem(HWND dialog, int index, int dx = 4);
 void DoubleTapItem(HWND dialog, int index);
