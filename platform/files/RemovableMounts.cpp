@@ -44,7 +44,8 @@ std::vector<std::string> removableMountsIn(std::istream& mountTable) {
         std::string device, mountPoint;
         if (!(fields >> device >> mountPoint)) continue;
         mountPoint = decodeMountField(mountPoint);
-        if (isUnderRemovableFolder(mountPoint)) found.push_back(mountPoint);
+        // A card is a block device; memory, network and overlay file systems mounted there are not.
+        if (device.starts_with("/dev/") && isUnderRemovableFolder(mountPoint)) found.push_back(mountPoint);
     }
     return found;
 }

@@ -7,7 +7,7 @@
 namespace vlt::test {
 namespace {
 
-TEST(RemovableMountsTest, KeepsMountsUnderTheRemovableFoldersAndDecodesEscapes) {
+TEST(RemovableMountsTest, KeepsBlockDevicesUnderTheRemovableFoldersAndDecodesEscapes) {
     std::istringstream table(
         "/dev/sda1 / ext4 rw 0 0\n"
         "/dev/sdb1 /media/user/SD\\040CARD vfat rw 0 0\n"
@@ -18,6 +18,8 @@ TEST(RemovableMountsTest, KeepsMountsUnderTheRemovableFoldersAndDecodesEscapes) 
         "/dev/sde1 /home/media/x ext4 rw 0 0\n"
         "/dev/sdf1 /mntx ext4 rw 0 0\n"
         "/dev/sdg1 /media/odd\\04 vfat rw 0 0\n"
+        "tools /mnt/sandbox/tools tmpfs ro 0 0\n"
+        "server:/export /mnt/share nfs rw 0 0\n"
         "\n");
     EXPECT_EQ(files::removableMountsIn(table),
               (std::vector<std::string>{"/media/user/SD CARD", "/run/media/anna/Back\\slash", "/mnt/usb\ttab",
