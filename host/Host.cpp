@@ -94,7 +94,11 @@ bool Host::startScript() {
     }
     ScriptRunner::Actions actions{cards_,
                                   [this](const std::string& path, std::string& why) { return writeSnapshot(path, why); },
-                                  [this](int code) { finish(code); }};
+                                  [this](int code) { finish(code); },
+                                  // Like a tick, so the taskbar and the clocks show the new time at once.
+                                  [this] {
+                                      if (hostWindow_) PostMessageW(hostWindow_->window(), WM_HOST_TICK, 0, 0);
+                                  }};
     script_ = std::make_unique<ScriptRunner>(*options_.script, std::move(lines), std::move(actions));
     display::backend().setCommandSource(script_.get());
     return true;

@@ -85,6 +85,7 @@ LRESULT HostWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if (HWND(lParam) != window_) strokes_.cancel();
         return 0;
     case WM_HOST_JOURNAL: setup_.onJournal(); return 0;
+    case WM_HOST_TICK: tick(); return 0;
     case WM_HOST_CARDS: plugins_.forEach([&](const Plugin& p) { p.device(window_); }); return 0;
     case WM_CLOSE:
         setup_.beforeClose();

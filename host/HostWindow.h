@@ -13,6 +13,7 @@ namespace vlt::host {
 // Posted to the host window by the parts that watch the outside world.
 constexpr UINT WM_HOST_JOURNAL = WM_APP + 1;
 constexpr UINT WM_HOST_CARDS = WM_APP + 2;
+constexpr UINT WM_HOST_TICK = WM_APP + 3;
 
 class HostWindow {
 public:

@@ -159,6 +159,7 @@ std::string ScriptRunner::time(const Args& args) {
     if (!time) return "expected HH:MM or HH:MM:SS";
     if (!clock::isVirtual()) clock::startVirtual(clock::localTime());
     clock::setLocalTime(*time);
+    actions_.timeSet();
     return "";
 }
 

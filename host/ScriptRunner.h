@@ -20,6 +20,7 @@ public:
         CardWatcher& cards;
         std::function<bool(const std::string& path, std::string& error)> snapshot;
         std::function<void(int exitCode)> finish;
+        std::function<void()> timeSet;
     };
 
     ScriptRunner(std::string name, ScriptLines lines, Actions actions);

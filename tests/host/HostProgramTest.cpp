@@ -37,6 +37,12 @@ TEST_F(HostProgram, ModuleLifecycleRunsInOrderAndEndsCleanly) {
     EXPECT_EQ(countOf(r.probeCalls, "OnTimer 1"), 3) << "one tick a second";
 }
 
+TEST_F(HostProgram, SettingTheTimeTicksAtOnce) {
+    HostResult r = runScript("time 09:30\nquit\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(countOf(r.probeCalls, "OnTimer 1"), 1) << "the modules see the new time without waiting a second";
+}
+
 TEST_F(HostProgram, StrokeGoesToTheModuleThatTookTheDownAndHoldsCapture) {
     // Screen y is host y + 26: (20, 46) is inside the probe's square.
     HostResult r = runScript("down 20 46\nmove 150 226\nup 160 236\n");
