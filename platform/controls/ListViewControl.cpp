@@ -34,7 +34,7 @@ UINT alignment(int format) {
 
 }  // namespace
 
-ListViewControl::ListViewControl(HWND window, const CREATESTRUCTW&) : Control(window) {
+ListViewControl::ListViewControl(HWND window, const CREATESTRUCTW&) : Control(window), gesture_(window) {
     applyStyle();
 }
 
@@ -113,7 +113,18 @@ LRESULT ListViewControl::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT: paint([this](HDC dc, const RECT& client) { draw(dc, client); }); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case WM_LBUTTONDOWN: tap(point); return 0;
+    case WM_LBUTTONDOWN: tapDown(point); return 0;
+    case WM_MOUSEMOVE: gesture_.move(point); return 0;
+    case WM_LBUTTONUP: tapUp(); return 0;
+    case WM_CAPTURECHANGED: gesture_.cancel(); return 0;
+    case WM_TIMER:
+        if (wParam != TapAndHold::timerId) break;
+        hold();
+        return 0;
+    case WM_RBUTTONDOWN:
+        if (std::optional<int> index = pressAt(point)) selectAt(*index);
+        return 0;
+    case WM_RBUTTONUP: notifyItem(NM_RCLICK, layout().itemAt(point, first_), point); return 0;
     case WM_LBUTTONDBLCLK:
         SetFocus(window());
         notifyItem(NM_DBLCLK, layout().itemAt(point, first_), point);
@@ -312,24 +323,53 @@ void ListViewControl::deleteAll() {
 
 // ---- Stylus and keys ----
 
-void ListViewControl::tap(POINT point) {
+// Ends a label edit and takes the focus; the item under the point, or nothing when the point
+// is on the scroll bar, which pages instead.
+std::optional<int> ListViewControl::pressAt(POINT point) {
     if (editor_) endLabelEdit(true);
     SetFocus(window());
     ListViewLayout current = layout();
     RECT bar = current.scrollBarRect();
-    if (current.scrolls() && PtInRect(&bar, point)) return pageFromScrollBar(point);
-    int index = current.itemAt(point, first_);
-    if (index < 0) {
-        setState(-1, 0, LVIS_SELECTED);
-        notifyItem(NM_CLICK, -1, point);
-        return;
+    if (current.scrolls() && PtInRect(&bar, point)) {
+        pageFromScrollBar(point);
+        return std::nullopt;
     }
-    bool wasCurrent = model_.item(index).state & LVIS_SELECTED && model_.focused() == index;
-    moveFocusTo(index);
-    notifyItem(NM_CLICK, index, point);
-    RECT label = current.itemRect(index, first_);
+    return current.itemAt(point, first_);
+}
+
+void ListViewControl::selectAt(int index) {
+    if (index < 0) setState(-1, 0, LVIS_SELECTED);
+    else moveFocusTo(index);
+}
+
+// The item is selected at once; whether this was a click or a hold is known only later.
+void ListViewControl::tapDown(POINT point) {
+    std::optional<int> index = pressAt(point);
+    if (!index) return;
+    bool wasCurrent = *index >= 0 && model_.item(*index).state & LVIS_SELECTED && model_.focused() == *index;
+    pendingTap_ = {*index, wasCurrent, point};
+    selectAt(*index);
+    gesture_.down(point);
+    SetCapture(window());
+}
+
+void ListViewControl::tapUp() {
+    bool tapped = gesture_.up();
+    if (GetCapture() == window()) ReleaseCapture();
+    if (tapped) click(pendingTap_);
+}
+
+void ListViewControl::hold() {
+    if (std::optional<POINT> at = gesture_.held()) notifyItem(NM_RCLICK, pendingTap_.index, *at);
+}
+
+// Tapping the label of the item that was already current edits it.
+void ListViewControl::click(const PendingTap& tap) {
+    notifyItem(NM_CLICK, tap.index, tap.at);
+    if (!tap.wasCurrent || !(style() & LVS_EDITLABELS) || !model_.valid(tap.index)) return;
+    RECT label = layout().itemRect(tap.index, first_);
     label.left += iconWidth();
-    if (wasCurrent && style() & LVS_EDITLABELS && PtInRect(&label, point) && model_.valid(index)) editLabel(index);
+    if (PtInRect(&label, tap.at)) editLabel(tap.index);
 }
 
 void ListViewControl::pageFromScrollBar(POINT point) {

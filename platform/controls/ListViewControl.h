@@ -6,10 +6,12 @@
 #include "controls/LabelEditor.h"
 #include "controls/ListViewLayout.h"
 #include "controls/ListViewModel.h"
+#include "controls/TapAndHold.h"
 
 #include <commctrl.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace vlt::controls {
@@ -45,7 +47,17 @@ private:
     void setState(int index, UINT state, UINT mask);
     void deleteAll();
 
-    void tap(POINT point);
+    struct PendingTap {
+        int index = -1;
+        bool wasCurrent = false;
+        POINT at{};
+    };
+    std::optional<int> pressAt(POINT point);
+    void selectAt(int index);
+    void tapDown(POINT point);
+    void tapUp();
+    void hold();
+    void click(const PendingTap& tap);
     bool key(WPARAM virtualKey);
     void moveFocusTo(int index);
     void notifyItem(UINT code, int index, POINT at = {});
@@ -70,6 +82,8 @@ private:
     int first_ = 0;
     mutable int cachedColumnWidth_ = -1;
     std::unique_ptr<LabelEditor> editor_;
+    TapAndHold gesture_;
+    PendingTap pendingTap_;
 };
 
 }  // namespace vlt::controls

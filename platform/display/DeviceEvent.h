@@ -7,7 +7,8 @@
 namespace vlt::display {
 
 struct DeviceEvent {
-    enum class Kind { PenDown, PenMove, PenUp, KeyDown, KeyUp, Char, Close };
+    // RightDown/RightUp: the window back-end's right mouse button; a pen has none.
+    enum class Kind { PenDown, PenMove, PenUp, RightDown, RightUp, KeyDown, KeyUp, Char, Close };
     Kind kind = Kind::PenMove;
     int x = 0;
     int y = 0;

@@ -184,9 +184,14 @@ void SdlBackend::handle(const SDL_Event& event) {
     case SDL_QUIT: out.kind = DeviceEvent::Kind::Close; break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-        if (event.button.button != SDL_BUTTON_LEFT) return;
-        penDown_ = event.type == SDL_MOUSEBUTTONDOWN;
-        out.kind = penDown_ ? DeviceEvent::Kind::PenDown : DeviceEvent::Kind::PenUp;
+        if (event.button.button == SDL_BUTTON_RIGHT) {
+            out.kind = event.type == SDL_MOUSEBUTTONDOWN ? DeviceEvent::Kind::RightDown : DeviceEvent::Kind::RightUp;
+        } else if (event.button.button == SDL_BUTTON_LEFT) {
+            penDown_ = event.type == SDL_MOUSEBUTTONDOWN;
+            out.kind = penDown_ ? DeviceEvent::Kind::PenDown : DeviceEvent::Kind::PenUp;
+        } else {
+            return;
+        }
         out.x = event.button.x / scale_;
         out.y = event.button.y / scale_;
         break;

@@ -38,7 +38,9 @@ void InputRouter::deliver(const display::DeviceEvent& event) {
     switch (event.kind) {
     case Kind::PenDown:
     case Kind::PenMove:
-    case Kind::PenUp: deliverPen(event); break;
+    case Kind::PenUp:
+    case Kind::RightDown:
+    case Kind::RightUp: deliverPen(event); break;
     case Kind::KeyDown:
     case Kind::KeyUp:
     case Kind::Char: deliverKey(event); break;
@@ -69,6 +71,8 @@ void InputRouter::deliverPen(const display::DeviceEvent& event) {
     Window* target = penTarget(screen);
     if (event.kind == Kind::PenDown) penDown_ = true;
     if (event.kind == Kind::PenUp) penDown_ = false;
+    if (event.kind == Kind::RightDown) rightDown_ = true;
+    if (event.kind == Kind::RightUp) rightDown_ = false;
     if (!target) return;
     POINT corner = target->windowScreenOrigin();
     int hit = hitTest(target->nonClientLayout(), {screen.x - corner.x, screen.y - corner.y});
@@ -77,12 +81,21 @@ void InputRouter::deliverPen(const display::DeviceEvent& event) {
             messageQueue().post(messageFor(target->handle(), WM_NCLBUTTONDOWN, WPARAM(hit), MAKELPARAM(screen.x, screen.y), screen));
         return;
     }
-    UINT message = event.kind == Kind::PenMove ? WM_MOUSEMOVE : event.kind == Kind::PenUp ? WM_LBUTTONUP : 0;
-    if (event.kind == Kind::PenDown) message = downMessage(*target, screen, clock::nowMs());
+    UINT message = event.kind == Kind::PenDown ? downMessage(*target, screen, clock::nowMs()) : clientMessage(event.kind);
     POINT origin = target->screenOrigin();
     LPARAM where = MAKELPARAM(screen.x - origin.x, screen.y - origin.y);
-    WPARAM buttons = (penDown_ ? MK_LBUTTON : 0) | (shiftDown_ ? MK_SHIFT : 0);
+    WPARAM buttons = (penDown_ ? MK_LBUTTON : 0) | (rightDown_ ? MK_RBUTTON : 0) | (shiftDown_ ? MK_SHIFT : 0);
     messageQueue().post(messageFor(target->handle(), message, buttons, where, screen));
+}
+
+UINT InputRouter::clientMessage(display::DeviceEvent::Kind kind) {
+    using Kind = display::DeviceEvent::Kind;
+    switch (kind) {
+    case Kind::PenMove: return WM_MOUSEMOVE;
+    case Kind::PenUp: return WM_LBUTTONUP;
+    case Kind::RightDown: return WM_RBUTTONDOWN;
+    default: return WM_RBUTTONUP;
+    }
 }
 
 Window* InputRouter::keyTarget() const {

@@ -33,10 +33,12 @@ private:
     Window* penTarget(POINT screen) const;
     Window* keyTarget() const;
     UINT downMessage(Window& target, POINT screen, uint64_t now);
+    static UINT clientMessage(display::DeviceEvent::Kind kind);
 
     HWND capture_ = nullptr;
     HWND focus_ = nullptr;
     bool penDown_ = false;
+    bool rightDown_ = false;
     bool shiftDown_ = false;
     struct Click {
         HWND window = nullptr;
