@@ -18,6 +18,7 @@ struct ControlInfo {
 };
 
 constexpr ControlInfo kControls[] = {
+    {0, "sheet", Kind::Other},  // the sender of the pages' notices
     {IDOK, "OK", Kind::Button},
     {IDCANCEL, "Cancel", Kind::Button},
     {IDC_GALLERY_NAME, "name edit", Kind::Edit},

@@ -1,6 +1,7 @@
 #include "MessageRecorder.h"
 
 #include "MessageNames.h"
+#include "resource.h"
 
 #include "plugin_api.h"
 
@@ -97,15 +98,18 @@ std::string toUtf8(const WCHAR* text) {
     return out;
 }
 
+const char* sourceName(int source) {
+    constexpr const char* kNames[] = {"gallery", "page 1", "page 2", "sheet"};
+    return kNames[source];
+}
+
 void tell(const GalleryEntry& entry) {
-    const std::string text = entry.hasText ? " \"" + toUtf8(entry.text) + "\"" : "";
-    if (entry.message == WM_COMMAND)
-        std::fprintf(stderr, "gallery: %s: %s%s\n", ControlName(entry.controlId),
-                     CommandName(entry.controlId, entry.code).c_str(), text.c_str());
-    else
-        std::fprintf(stderr, "gallery: %s: %s item %d%s%s\n", ControlName(entry.controlId),
-                     NoticeName(entry.code).c_str(), entry.detail, text.c_str(),
-                     entry.code == LVN_ENDLABELEDITW && !entry.hasText ? " (cancelled)" : "");
+    std::string line = std::string(sourceName(entry.source)) + ": " + ControlName(entry.controlId) + ": ";
+    line += entry.message == WM_COMMAND ? CommandName(entry.controlId, entry.code) : NoticeName(entry.code);
+    if (entry.message == WM_NOTIFY && entry.controlId == IDC_GALLERY_LIST) line += " item " + std::to_string(entry.detail);
+    if (entry.hasText) line += " \"" + toUtf8(entry.text) + "\"";
+    if (entry.code == LVN_ENDLABELEDITW && !entry.hasText) line += " (cancelled)";
+    std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 }  // namespace

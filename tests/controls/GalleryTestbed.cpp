@@ -1,0 +1,300 @@
+#include "controls/GalleryTestbed.h"
+
+#include "display/Display.h"
+#include "system/ClockSource.h"
+#include "user/Desktop.h"
+#include "user/Window.h"
+#include "user/WindowSystem.h"
+#include "user/WindowTree.h"
+
+#include <algorithm>
+#include <deque>
+
+namespace gallerytest {
+
+namespace {
+
+constexpr HostRect kHostRect = {0, 0, 240, 294};
+// The module's button: 60 x 20 pixels, 4 in from the host area's bottom-right corner.
+constexpr POINT kGalleryButton = {206, 280};
+constexpr UINT_PTR kHostTimer = 1;
+const WCHAR kHostClass[] = u"GalleryTestHost";
+// Past the item's picture, on its label.
+constexpr int kLabelInset = 40;
+
+struct GalleryEntries {
+    OnInitFn init = nullptr;
+    OnPaintFn paint = nullptr;
+    OnTapUpFn tapUp = nullptr;
+};
+
+GalleryEntries module;
+HWND hostWindow = nullptr;
+int ticks = 0;
+
+LRESULT CALLBACK hostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(window, &paint);
+        module.paint(0, dc, &kHostRect);
+        EndPaint(window, &paint);
+        return 0;
+    }
+    case WM_TIMER: ++ticks; return 0;
+    case WM_LBUTTONUP: module.tapUp(window, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), &kHostRect); return 0;
+    default: return DefWindowProcW(window, message, wParam, lParam);
+    }
+}
+
+void inject(const vlt::display::DeviceEvent& event) {
+    MSG msg;
+    PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE);  // connects the input to the window system
+    vlt::display::backend().inject(event);
+}
+
+void pen(vlt::display::DeviceEvent::Kind kind, POINT screen) { inject({kind, int(screen.x), int(screen.y)}); }
+
+void penAt(POINT screen) {
+    using Kind = vlt::display::DeviceEvent::Kind;
+    pen(Kind::PenDown, screen);
+    pen(Kind::PenUp, screen);
+}
+
+void pumpHost() {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+}  // namespace
+
+// Should the steps run out with a dialog still open, the test fails and the dialog is
+// cancelled, so no test hangs in a modal loop.
+class GalleryTestbed::StepSource : public vlt::display::CommandSource {
+public:
+    std::deque<Step> steps;
+    bool armed = false;
+
+    bool hasCommand() const override { return armed && (!steps.empty() || activeDialog()); }
+    void runNext() override {
+        if (steps.empty()) {
+            ADD_FAILURE() << "the steps ran out with a dialog open";
+            PostMessageW(activeDialog(), WM_COMMAND, IDCANCEL, 0);
+            return;
+        }
+        Step step = std::move(steps.front());
+        steps.pop_front();
+        step();
+    }
+};
+
+GalleryTestbed::GalleryTestbed() = default;
+GalleryTestbed::~GalleryTestbed() = default;
+
+void GalleryTestbed::SetUp() {
+    vlt::clock::startVirtual({2026, 5, 3, 13, 10, 8, 0, 0});
+    steps_ = std::make_unique<StepSource>();
+    vlt::display::backend().setCommandSource(steps_.get());
+    plugin_ = std::make_unique<vlt::test::LoadedPlugin>("Gallery.vlt");
+    module.init = plugin_->entry<OnInitFn>("OnInit");
+    module.paint = plugin_->entry<OnPaintFn>("OnPaint");
+    module.tapUp = plugin_->entry<OnTapUpFn>("OnTapUp");
+    readLog_ = plugin_->entry<GalleryLogFn>("GalleryLog");
+    ASSERT_TRUE(module.init && module.paint && module.tapUp && readLog_);
+    module.init(1000);
+
+    WNDCLASSW windowClass = {};
+    windowClass.lpfnWndProc = hostProc;
+    windowClass.lpszClassName = kHostClass;
+    RegisterClassW(&windowClass);
+    hostWindow = CreateWindowExW(0, kHostClass, u"host", WS_POPUP | WS_VISIBLE, 0, 0, kHostRect.right,
+                                 kHostRect.bottom, nullptr, nullptr, nullptr, nullptr);
+    SetTimer(hostWindow, kHostTimer, 1000, nullptr);
+    ticks = 0;
+    pumpHost();
+}
+
+void GalleryTestbed::TearDown() {
+    KillTimer(hostWindow, kHostTimer);
+    DestroyWindow(hostWindow);
+    hostWindow = nullptr;
+    UnregisterClassW(kHostClass, nullptr);
+    plugin_.reset();
+    vlt::display::backend().setCommandSource(nullptr);
+    vlt::clock::useReal();
+}
+
+void GalleryTestbed::then(Step step) { steps_->steps.push_back(std::move(step)); }
+
+void GalleryTestbed::openGallery() {
+    steps_->armed = true;
+    penAt(kGalleryButton);
+    pumpHost();
+    steps_->armed = false;
+    EXPECT_TRUE(steps_->steps.empty()) << steps_->steps.size() << " steps left when the gallery closed";
+    steps_->steps.clear();
+}
+
+void GalleryTestbed::tap(Locator window) {
+    tapScreen([window] {
+        HWND target = window();
+        EXPECT_NE(target, nullptr);
+        return centreOf(target);
+    });
+}
+
+// The stylus is lifted in a step of its own, so what it pressed is drawn pressed in between.
+void GalleryTestbed::tapScreen(std::function<POINT()> point, Step whilePressed) {
+    auto where = std::make_shared<POINT>();
+    then([point, where] {
+        *where = point();
+        pen(vlt::display::DeviceEvent::Kind::PenDown, *where);
+    });
+    if (whilePressed) then(std::move(whilePressed));
+    then([where] { pen(vlt::display::DeviceEvent::Kind::PenUp, *where); });
+}
+
+void GalleryTestbed::key(BYTE virtualKey, bool shift) {
+    then([virtualKey, shift] {
+        using Kind = vlt::display::DeviceEvent::Kind;
+        if (shift) inject({Kind::KeyDown, 0, 0, VK_SHIFT});
+        inject({Kind::KeyDown, 0, 0, virtualKey});
+        inject({Kind::KeyUp, 0, 0, virtualKey});
+        if (shift) inject({Kind::KeyUp, 0, 0, VK_SHIFT});
+    });
+}
+
+void GalleryTestbed::type(const std::u16string& text) {
+    then([text] {
+        for (char16_t unit : text) inject({vlt::display::DeviceEvent::Kind::Char, 0, 0, 0, unit});
+    });
+}
+
+void GalleryTestbed::passTime(uint64_t ms) {
+    then([ms] { vlt::user::letTimePass(ms); });
+}
+
+void GalleryTestbed::pickFromCombo(int comboId, int index) {
+    tapScreen([comboId] {
+        RECT rect;
+        GetWindowRect(GetDlgItem(gallery(), comboId), &rect);
+        return POINT{rect.right - 6, (rect.top + rect.bottom) / 2};
+    });
+    tapScreen([comboId, index] {
+        HWND dropped = activeDialog();
+        EXPECT_NE(dropped, gallery()) << "no list dropped down";
+        RECT rect;
+        GetWindowRect(dropped, &rect);
+        const int count = int(SendDlgItemMessageW(gallery(), comboId, CB_GETCOUNT, 0, 0));
+        const int lineHeight = (rect.bottom - rect.top - 2) / count;
+        return POINT{(rect.left + rect.right) / 2, rect.top + 1 + lineHeight * index + lineHeight / 2};
+    });
+}
+
+void GalleryTestbed::startLabelEdit(int item) {
+    auto labelPoint = [item] {
+        HWND list = GetDlgItem(gallery(), IDC_GALLERY_LIST);
+        RECT rect{};
+        rect.left = LVIR_BOUNDS;
+        SendMessageW(list, LVM_GETITEMRECT, item, LPARAM(&rect));
+        POINT point{rect.left + kLabelInset, (rect.top + rect.bottom) / 2};
+        ClientToScreen(list, &point);
+        return point;
+    };
+    tapScreen(labelPoint);
+    passTime(1000);  // not a double tap
+    tapScreen(labelPoint);
+    passTime(1000);  // editing starts once a double tap is ruled out
+}
+
+HWND GalleryTestbed::activeDialog() {
+    const auto& tops = vlt::user::windowTree().topLevels();
+    for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
+        HWND window = (*it)->handle();
+        if (window != hostWindow && IsWindowVisible(window)) return window;
+    }
+    return nullptr;
+}
+
+// The one window the host owns; the message box and the sheet are owned by the gallery.
+HWND GalleryTestbed::gallery() {
+    for (auto* window : vlt::user::windowTree().topLevels())
+        if (window->owner && window->owner->handle() == hostWindow) return window->handle();
+    return nullptr;
+}
+
+HWND GalleryTestbed::host() { return hostWindow; }
+
+GalleryTestbed::Locator GalleryTestbed::item(int id) {
+    return [id] { return GetDlgItem(gallery(), id); };
+}
+
+GalleryTestbed::Locator GalleryTestbed::activeItem(int id) {
+    return [id] { return GetDlgItem(activeDialog(), id); };
+}
+
+std::u16string GalleryTestbed::textOf(HWND window) {
+    WCHAR text[300] = {};
+    GetWindowTextW(window, text, 300);
+    return text;
+}
+
+std::u16string GalleryTestbed::listLabel(int item) {
+    WCHAR text[64] = {};
+    LVITEMW info{};
+    info.mask = LVIF_TEXT;
+    info.iItem = item;
+    info.pszText = text;
+    info.cchTextMax = 64;
+    SendDlgItemMessageW(gallery(), IDC_GALLERY_LIST, LVM_GETITEMW, 0, LPARAM(&info));
+    return text;
+}
+
+COLORREF GalleryTestbed::screenPixel(POINT screen) {
+    const uint32_t pixel = vlt::user::desktop().compose().at(screen.x, screen.y);
+    return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+}
+
+POINT GalleryTestbed::centreOf(HWND window) {
+    RECT rect;
+    GetWindowRect(window, &rect);
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+HWND GalleryTestbed::focusedControl() {
+    HWND control = GetFocus();
+    while (control && GetParent(control) && GetParent(control) != gallery()) control = GetParent(control);
+    return control;
+}
+
+std::vector<GalleryEntry> GalleryTestbed::log() const {
+    int count = 0;
+    const GalleryEntry* entries = readLog_(&count);
+    return {entries, entries + count};
+}
+
+std::vector<GalleryEntry> GalleryTestbed::logged(UINT message, int source) const {
+    std::vector<GalleryEntry> found;
+    for (const GalleryEntry& entry : log())
+        if (entry.message == message && entry.source == source) found.push_back(entry);
+    return found;
+}
+
+int GalleryTestbed::countCommands(int controlId, UINT code) const {
+    auto commands = logged(WM_COMMAND);
+    return int(std::count_if(commands.begin(), commands.end(), [&](const GalleryEntry& entry) {
+        return entry.controlId == controlId && entry.code == code;
+    }));
+}
+
+int GalleryTestbed::countNotices(UINT code, int source) const {
+    auto notices = logged(WM_NOTIFY, source);
+    return int(std::count_if(notices.begin(), notices.end(), [&](const GalleryEntry& entry) { return entry.code == code; }));
+}
+
+int GalleryTestbed::hostTicks() const { return ticks; }
+
+}  // namespace gallerytest
