@@ -28,6 +28,11 @@ bool hasCaption(const Window& window) {
     return !IsRectEmpty(&caption);
 }
 
+LRESULT hitTestAt(Window& window, LPARAM screenPoint) {
+    POINT corner = window.windowScreenOrigin();
+    return hitTest(window.nonClientLayout(), {GET_X_LPARAM(screenPoint) - corner.x, GET_Y_LPARAM(screenPoint) - corner.y});
+}
+
 }  // namespace
 
 VLT_API LRESULT DefWindowProcW(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -42,6 +47,7 @@ VLT_API LRESULT DefWindowProcW(HWND handle, UINT message, WPARAM wParam, LPARAM 
         EndPaint(handle, &paint);
         return 0;
     }
+    case WM_NCHITTEST: return hitTestAt(*window, lParam);
     case WM_NCPAINT: paintNonClient(*window); return 0;
     case WM_NCLBUTTONDOWN:
         if (wParam == HTOKBUTTON) PostMessageW(handle, WM_COMMAND, IDOK, 0);
