@@ -1,5 +1,7 @@
 #include "controls/GalleryTestbed.h"
 
+#include <algorithm>
+
 namespace gallerytest {
 namespace {
 
@@ -195,6 +197,28 @@ TEST_F(GalleryTest, LabelEditsEndByEnterEscapeOrATapElsewhere) {
         if (entry.code == LVN_ENDLABELEDITW) told.push_back(entryText(entry));
     EXPECT_EQ(told, (std::vector<std::u16string>{u"Fir", u"<null>", u"Ash"}));
     EXPECT_EQ(countNotices(LVN_BEGINLABELEDITW), 3);
+}
+
+TEST_F(GalleryTest, ArrowKeysMoveTheSelectionAndScrollTheList) {
+    tapScreen([] {  // on the header: the focus, and no item yet
+        RECT rect;
+        GetWindowRect(GetDlgItem(gallery(), IDC_GALLERY_LIST), &rect);
+        return POINT{rect.left + 20, rect.top + 6};
+    });
+    for (int i = 0; i < 6; ++i) key(VK_DOWN);
+    then([] {
+        HWND list = GetDlgItem(gallery(), IDC_GALLERY_LIST);
+        EXPECT_EQ(SendMessageW(list, LVM_GETNEXTITEM, WPARAM(-1), LVNI_FOCUSED), 5);
+        EXPECT_GT(SendMessageW(list, LVM_GETTOPINDEX, 0, 0), 0) << "scrolled to show the last item";
+    });
+    key(VK_ESCAPE);
+    openGallery();
+    EXPECT_EQ(countNotices(LVN_KEYDOWN), 6);
+    auto notices = logged(WM_NOTIFY);
+    auto lastChange = std::find_if(notices.rbegin(), notices.rend(),
+                                   [](const GalleryEntry& e) { return e.code == LVN_ITEMCHANGED; });
+    ASSERT_NE(lastChange, notices.rend());
+    EXPECT_EQ(lastChange->detail, 5);
 }
 
 TEST_F(GalleryTest, ViewButtonSwitchesBetweenReportAndList) {

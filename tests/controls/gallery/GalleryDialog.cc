@@ -30,6 +30,7 @@ void showNumber(HWND dialog, int id, const WCHAR* format, int value) {
 
 void initGallery(HWND dialog) {
     gGallery.ticks = 0;
+    gGallery.swatchColour = 0;
     SendDlgItemMessageW(dialog, IDC_GALLERY_NAME, EM_LIMITTEXT, kNameLimit, 0);
     SetDlgItemTextW(dialog, IDC_GALLERY_NOTES, u"Notes wrap onto the next line.");
     fillCombo(dialog, IDC_GALLERY_COLOUR, {u"Red", u"Green", u"Blue"});

@@ -26,10 +26,8 @@ void copyText(GalleryEntry& entry, const WCHAR* text) {
 // A drop-down list's window text lags its selection, so the picked line is read instead.
 void recordCommandText(GalleryEntry& entry, HWND control) {
     WCHAR text[kGalleryTextMax] = {};
-    const LRESULT picked = SendMessageW(control, CB_GETCURSEL, 0, 0);
-    const bool isPick = entry.code == CBN_SELCHANGE && picked != CB_ERR &&
-                        SendMessageW(control, CB_GETLBTEXTLEN, picked, 0) < kGalleryTextMax;
-    if (isPick)
+    const LRESULT picked = entry.code == CBN_SELCHANGE ? SendMessageW(control, CB_GETCURSEL, 0, 0) : CB_ERR;
+    if (picked != CB_ERR && SendMessageW(control, CB_GETLBTEXTLEN, picked, 0) < kGalleryTextMax)
         SendMessageW(control, CB_GETLBTEXT, picked, LPARAM(text));
     else
         GetWindowTextW(control, text, kGalleryTextMax);
