@@ -23,6 +23,7 @@ TEST_F(GalleryTest, LeavesWithOkOrCancelFromTapsAndKeys) {
     };
     for (const Case& c : cases) {
         const size_t before = log().size();
+        then([] { EXPECT_FALSE(IsWindowEnabled(host())) << "the owner is disabled while the gallery runs"; });
         c.leave(*this);
         openGallery();
         EXPECT_EQ(gallery(), nullptr) << c.how;
