@@ -40,6 +40,7 @@ bool modulesBuilt() {
 struct Demo {
     const char* script;
     std::function<void(const HostRun&)> leaves;
+    const char* extraModule = nullptr;  // a test module the demo needs beside the shipped ones
 };
 
 class DemoScript : public ::testing::TestWithParam<Demo> {};
@@ -48,7 +49,9 @@ TEST_P(DemoScript, RunsToTheEndAndWritesEverySnapshot) {
     if (!modulesBuilt()) GTEST_SKIP() << "the modules are not built";
     HostRun host;
     std::string script = std::string(VLT_SOURCE_DIR) + "/demo/" + GetParam().script;
-    HostResult r = host.runHost("--script '" + script + "'");
+    std::string extra;
+    if (GetParam().extraModule) extra = "--plugin '" + std::string(VLT_BIN_DIR) + "/" + GetParam().extraModule + "' ";
+    HostResult r = host.runHost(extra + "--script '" + script + "'");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     for (const std::string& name : snapshotsNamedIn(readFile(script)))
         EXPECT_GT(fs::file_size(host.path(name)), 1000u) << name;
@@ -74,6 +77,7 @@ const Demo demos[] = {
          EXPECT_NE(registry.find(R"("ClockBmp"="\\My Documents\\hours12.bmp")"), std::string::npos) << registry;
          EXPECT_NE(registry.find("\"AnimeType\"=\"1\""), std::string::npos) << registry;
      }},
+    {"gallery.script", [](const HostRun&) {}, "Gallery.vlt"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Demos, DemoScript, ::testing::ValuesIn(demos), [](const auto& info) {
