@@ -64,7 +64,10 @@ HWND firstTabStop(HWND dialog) {
 HWND nextTabStop(HWND dialog, HWND from, bool backwards) {
     auto stops = tabStops(dialog);
     if (stops.empty()) return nullptr;
-    auto at = std::find(stops.begin(), stops.end(), from);
+    // The focus may sit inside a tab stop (a drop-down combo's edit): it counts as that stop.
+    HWND stop = from;
+    while (stop && stop != dialog && std::find(stops.begin(), stops.end(), stop) == stops.end()) stop = GetParent(stop);
+    auto at = std::find(stops.begin(), stops.end(), stop);
     if (at == stops.end()) return backwards ? stops.back() : stops.front();
     size_t index = size_t(at - stops.begin());
     size_t count = stops.size();

@@ -78,5 +78,17 @@ TEST_F(DialogWindowTest, DialogLongsAreSeparatePointerSizedSlots) {
     EXPECT_EQ(SendMessageW(dialog, askResult, 1, 0), 2) << "the dialog procedure is still DWL_DLGPROC";
 }
 
+TEST_F(DialogWindowTest, TabLeavesADropDownComboWhoseEditHoldsTheFocus) {
+    TemplateBuilder builder(WS_POPUP | WS_CAPTION | WS_VISIBLE, 120, 60, u"Combo");
+    builder.item(CBS_DROPDOWN | WS_TABSTOP, 5, 5, 60, 50, 20, u"COMBOBOX", u"")
+        .item(BS_PUSHBUTTON | WS_TABSTOP, 70, 5, 40, 14, 21, u"BUTTON", u"Next");
+    dialog_ = CreateDialogIndirectParamW(nullptr, builder.get(), nullptr, recordingProc, 0);
+    pump();
+    HWND combo = GetDlgItem(dialog_, 20);
+    ASSERT_TRUE(IsChild(combo, GetFocus())) << "the combo's edit takes the focus";
+    key(VK_TAB);
+    EXPECT_EQ(GetFocus(), GetDlgItem(dialog_, 21));
+}
+
 }  // namespace
 }  // namespace vlt::controls::testing
