@@ -71,32 +71,12 @@ void pumpHost() {
 
 }  // namespace
 
-// Should the steps run out with a dialog still open, the test fails and the dialog is
-// cancelled, so no test hangs in a modal loop.
-class GalleryTestbed::StepSource : public vlt::display::CommandSource {
-public:
-    std::deque<Step> steps;
-    bool armed = false;
-
-    bool hasCommand() const override { return armed && (!steps.empty() || activeDialog()); }
-    void runNext() override {
-        if (steps.empty()) {
-            ADD_FAILURE() << "the steps ran out with a dialog open";
-            PostMessageW(activeDialog(), WM_COMMAND, IDCANCEL, 0);
-            return;
-        }
-        Step step = std::move(steps.front());
-        steps.pop_front();
-        step();
-    }
-};
-
 GalleryTestbed::GalleryTestbed() = default;
 GalleryTestbed::~GalleryTestbed() = default;
 
 void GalleryTestbed::SetUp() {
     vlt::clock::startVirtual({2026, 5, 3, 13, 10, 8, 0, 0});
-    steps_ = std::make_unique<StepSource>();
+    steps_ = std::make_unique<vlt::test::IdleSteps>(&activeDialog);
     vlt::display::backend().setCommandSource(steps_.get());
     plugin_ = std::make_unique<vlt::test::LoadedPlugin>("Gallery.vlt");
     module.init = plugin_->entry<OnInitFn>("OnInit");

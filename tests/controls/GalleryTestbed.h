@@ -5,6 +5,7 @@
 
 #include "controls/gallery/GalleryLog.h"
 #include "controls/gallery/resource.h"
+#include "support/IdleSteps.h"
 #include "support/LoadedPlugin.h"
 
 #include <commctrl.h>
@@ -66,8 +67,7 @@ public:
     int hostTicks() const;
 
 private:
-    class StepSource;
-    std::unique_ptr<StepSource> steps_;
+    std::unique_ptr<vlt::test::IdleSteps> steps_;
     std::unique_ptr<vlt::test::LoadedPlugin> plugin_;
     GalleryLogFn readLog_ = nullptr;
 };

@@ -106,26 +106,6 @@ std::optional<POINT> tabPoint(HWND tabs, const std::u16string& caption) {
 
 }  // namespace
 
-// Runs the queued steps, one whenever the loop is idle. Should the steps run out with a dialog
-// still open, the test fails and the dialogs are cancelled, so no test hangs in a modal loop.
-class SheetTestbed::StepSource : public vlt::display::CommandSource {
-public:
-    std::deque<Step> steps;
-    bool armed = false;
-
-    bool hasCommand() const override { return armed && (!steps.empty() || activeDialog()); }
-    void runNext() override {
-        if (steps.empty()) {
-            ADD_FAILURE() << "the steps ran out with a dialog open";
-            PostMessageW(activeDialog(), WM_COMMAND, IDCANCEL, 0);
-            return;
-        }
-        Step step = std::move(steps.front());
-        steps.pop_front();
-        step();
-    }
-};
-
 SheetTestbed::SheetTestbed() = default;
 SheetTestbed::~SheetTestbed() = default;
 
@@ -137,7 +117,7 @@ void SheetTestbed::SetUp() {
     vlt::registry::setStorePath((dir_ / "registry.reg").string());
     vlt::files::setRootPath((dir_ / "root").string());
     vlt::clock::startVirtual({2026, 5, 3, 13, 10, 8, 0, 0});
-    steps_ = std::make_unique<StepSource>();
+    steps_ = std::make_unique<vlt::test::IdleSteps>(&activeDialog);
     vlt::display::backend().setCommandSource(steps_.get());
 
     WNDCLASSW windowClass = {};

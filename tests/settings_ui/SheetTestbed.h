@@ -4,6 +4,7 @@
 // inside the sheet's modal loop, whenever the loop has nothing else to do.
 #pragma once
 
+#include "support/IdleSteps.h"
 #include "support/LoadedPlugin.h"
 
 #include <windows.h>
@@ -79,9 +80,8 @@ public:
     std::filesystem::path dir_;
 
 private:
-    class StepSource;
     void tabTo(Locator box, int triesLeft);
-    std::unique_ptr<StepSource> steps_;
+    std::unique_ptr<vlt::test::IdleSteps> steps_;
     std::unique_ptr<vlt::test::LoadedPlugin> plugin_;
     HWND host_ = nullptr;
 };
