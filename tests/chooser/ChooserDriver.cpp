@@ -3,6 +3,7 @@
 #include "display/Display.h"
 #include "resource.h"
 #include "settings_ui/ChooseFile.h"
+#include "support/DeviceInput.h"
 
 #include <commctrl.h>
 
@@ -18,12 +19,6 @@ struct Script {
     UINT_PTR timer = 0;
 };
 Script* running = nullptr;
-
-void Inject(vlt::display::DeviceEvent event) {
-    MSG msg;
-    PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE);  // connects the input to the window system
-    vlt::display::backend().inject(event);
-}
 
 void ScheduleNext();
 
@@ -66,11 +61,7 @@ ChooserRun RunChooser(const std::u16string& start, std::vector<Step> steps, int 
 
 HWND Control(HWND dialog, int id) { return GetDlgItem(dialog, id); }
 
-void TapAt(POINT screen) {
-    using Kind = vlt::display::DeviceEvent::Kind;
-    Inject({Kind::PenDown, int(screen.x), int(screen.y)});
-    Inject({Kind::PenUp, int(screen.x), int(screen.y)});
-}
+void TapAt(POINT screen) { vlt::test::penAt(screen); }
 
 void Tap(HWND window, int dx, int dy) {
     RECT rect;
@@ -94,15 +85,9 @@ void DoubleTapItem(HWND dialog, int index) {
     TapItem(dialog, index);
 }
 
-void PressKey(BYTE virtualKey) {
-    using Kind = vlt::display::DeviceEvent::Kind;
-    Inject({Kind::KeyDown, 0, 0, virtualKey});
-    Inject({Kind::KeyUp, 0, 0, virtualKey});
-}
+void PressKey(BYTE virtualKey) { vlt::test::pressKey(virtualKey); }
 
-void TypeText(std::u16string_view text) {
-    for (char16_t unit : text) Inject({vlt::display::DeviceEvent::Kind::Char, 0, 0, 0, unit});
-}
+void TypeText(std::u16string_view text) { vlt::test::typeText(text); }
 
 int FindItem(HWND dialog, const std::u16string& name) {
     LVFINDINFOW find{};
@@ -139,11 +124,7 @@ std::vector<std::u16string> ComboEntries(HWND dialog) {
     return entries;
 }
 
-std::u16string WindowText(HWND window) {
-    WCHAR text[MAX_PATH * 2] = {};
-    GetWindowTextW(window, text, MAX_PATH * 2);
-    return text;
-}
+std::u16string WindowText(HWND window) { return vlt::test::windowText(window); }
 
 HWND ActiveTopWindow() {
     HWND window = GetFocus();

@@ -1,6 +1,7 @@
 #include "controls/GalleryTestbed.h"
 
 #include "display/Display.h"
+#include "support/DeviceInput.h"
 #include "system/ClockSource.h"
 #include "user/Desktop.h"
 #include "user/Window.h"
@@ -11,6 +12,10 @@
 #include <deque>
 
 namespace gallerytest {
+
+using vlt::test::inject;
+using vlt::test::pen;
+using vlt::test::penAt;
 
 namespace {
 
@@ -47,28 +52,6 @@ LRESULT CALLBACK hostProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     }
 }
 
-void inject(const vlt::display::DeviceEvent& event) {
-    MSG msg;
-    PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE);  // connects the input to the window system
-    vlt::display::backend().inject(event);
-}
-
-void pen(vlt::display::DeviceEvent::Kind kind, POINT screen) { inject({kind, int(screen.x), int(screen.y)}); }
-
-void penAt(POINT screen) {
-    using Kind = vlt::display::DeviceEvent::Kind;
-    pen(Kind::PenDown, screen);
-    pen(Kind::PenUp, screen);
-}
-
-void pumpHost() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
-
 }  // namespace
 
 GalleryTestbed::GalleryTestbed() = default;
@@ -94,7 +77,7 @@ void GalleryTestbed::SetUp() {
                                  kHostRect.bottom, nullptr, nullptr, nullptr, nullptr);
     SetTimer(hostWindow, kHostTimer, 1000, nullptr);
     ticks = 0;
-    pumpHost();
+    vlt::test::pumpMessages();
 }
 
 void GalleryTestbed::TearDown() {
@@ -110,12 +93,7 @@ void GalleryTestbed::TearDown() {
 void GalleryTestbed::then(Step step) { steps_->steps.push_back(std::move(step)); }
 
 void GalleryTestbed::openGallery() {
-    steps_->armed = true;
-    penAt(kGalleryButton);
-    pumpHost();
-    steps_->armed = false;
-    EXPECT_TRUE(steps_->steps.empty()) << steps_->steps.size() << " steps left when the gallery closed";
-    steps_->steps.clear();
+    steps_->playAround([] { penAt(kGalleryButton); });
 }
 
 void GalleryTestbed::tap(Locator window) {
@@ -141,15 +119,14 @@ void GalleryTestbed::key(BYTE virtualKey, bool shift) {
     then([virtualKey, shift] {
         using Kind = vlt::display::DeviceEvent::Kind;
         if (shift) inject({Kind::KeyDown, 0, 0, VK_SHIFT});
-        inject({Kind::KeyDown, 0, 0, virtualKey});
-        inject({Kind::KeyUp, 0, 0, virtualKey});
+        vlt::test::pressKey(virtualKey);
         if (shift) inject({Kind::KeyUp, 0, 0, VK_SHIFT});
     });
 }
 
 void GalleryTestbed::type(const std::u16string& text) {
     then([text] {
-        for (char16_t unit : text) inject({vlt::display::DeviceEvent::Kind::Char, 0, 0, 0, unit});
+        vlt::test::typeText(text);
     });
 }
 
@@ -190,14 +167,7 @@ void GalleryTestbed::startLabelEdit(int item) {
     passTime(1000);  // editing starts once a double tap is ruled out
 }
 
-HWND GalleryTestbed::activeDialog() {
-    const auto& tops = vlt::user::windowTree().topLevels();
-    for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
-        HWND window = (*it)->handle();
-        if (window != hostWindow && IsWindowVisible(window)) return window;
-    }
-    return nullptr;
-}
+HWND GalleryTestbed::activeDialog() { return vlt::test::topWindowOver(hostWindow); }
 
 // The one window the host owns; the message box and the sheet are owned by the gallery.
 HWND GalleryTestbed::gallery() {
@@ -216,11 +186,6 @@ GalleryTestbed::Locator GalleryTestbed::activeItem(int id) {
     return [id] { return GetDlgItem(activeDialog(), id); };
 }
 
-std::u16string GalleryTestbed::textOf(HWND window) {
-    WCHAR text[300] = {};
-    GetWindowTextW(window, text, 300);
-    return text;
-}
 
 std::u16string GalleryTestbed::listLabel(int item) {
     WCHAR text[64] = {};

@@ -5,6 +5,7 @@
 
 #include "controls/gallery/GalleryLog.h"
 #include "controls/gallery/resource.h"
+#include "support/DeviceInput.h"
 #include "support/IdleSteps.h"
 #include "support/LoadedPlugin.h"
 
@@ -51,7 +52,7 @@ public:
     static HWND host();
     static Locator item(int id);
     static Locator activeItem(int id);
-    static std::u16string textOf(HWND window);
+    static std::u16string textOf(HWND window) { return vlt::test::windowText(window); }
     static std::u16string itemText(int id) { return textOf(GetDlgItem(gallery(), id)); }
     static std::u16string listLabel(int item);
     static COLORREF screenPixel(POINT screen);

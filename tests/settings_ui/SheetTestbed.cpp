@@ -1,6 +1,7 @@
 #include "SheetTestbed.h"
 
 #include "display/Display.h"
+#include "support/DeviceInput.h"
 #include "files/DeviceRoot.h"
 #include "registry/RegistryConfig.h"
 #include "system/ClockSource.h"
@@ -13,6 +14,8 @@
 #include <unistd.h>
 
 namespace sheettest {
+
+using vlt::test::penAt;
 
 namespace {
 
@@ -54,25 +57,8 @@ LRESULT CALLBACK hostProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     }
 }
 
-void pumpHost() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
 
-void inject(const vlt::display::DeviceEvent& event) {
-    MSG msg;
-    PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE);  // connects the input to the window system
-    vlt::display::backend().inject(event);
-}
 
-void penAt(POINT screen) {
-    using Kind = vlt::display::DeviceEvent::Kind;
-    inject({Kind::PenDown, int(screen.x), int(screen.y)});
-    inject({Kind::PenUp, int(screen.x), int(screen.y)});
-}
 
 int tabWidth(HDC dc, const std::u16string& caption) {
     SIZE extent{};
@@ -154,7 +140,7 @@ void SheetTestbed::restartClock() {
     ASSERT_NE(clock.init, nullptr);
     clock.init(1000);
     InvalidateRect(hostWindow, nullptr, FALSE);
-    pumpHost();
+    vlt::test::pumpMessages();
     paintCount = 0;
 }
 
@@ -163,12 +149,7 @@ void SheetTestbed::saveSettings() { clock.term(); }
 void SheetTestbed::then(Step step) { steps_->steps.push_back(std::move(step)); }
 
 void SheetTestbed::tapMarker() {
-    steps_->armed = true;
-    penAt({kClockCorner.x + 4, kClockCorner.y + 4});
-    pumpHost();
-    steps_->armed = false;
-    EXPECT_TRUE(steps_->steps.empty()) << steps_->steps.size() << " steps left when the sheet closed";
-    steps_->steps.clear();
+    steps_->playAround([] { penAt({kClockCorner.x + 4, kClockCorner.y + 4}); });
 }
 
 void SheetTestbed::tap(Locator window) {
@@ -209,12 +190,9 @@ void SheetTestbed::tapTab(const std::u16string& caption) {
 void SheetTestbed::retype(Locator edit, const std::u16string& text) {
     tap(edit);
     then([edit, text] {
-        using Kind = vlt::display::DeviceEvent::Kind;
-        const size_t erase = textOf(edit()).size();
-        inject({Kind::KeyDown, 0, 0, VK_END});
-        inject({Kind::KeyUp, 0, 0, VK_END});
-        for (size_t i = 0; i < erase; ++i) inject({Kind::Char, 0, 0, 0, u'\b'});
-        for (char16_t unit : text) inject({Kind::Char, 0, 0, 0, unit});
+        vlt::test::pressKey(VK_END);
+        vlt::test::typeText(std::u16string(textOf(edit()).size(), u'\b'));
+        vlt::test::typeText(text);
     });
     then([edit, text] { EXPECT_EQ(textOf(edit()), text) << "typing did not reach the edit"; });
 }
@@ -225,10 +203,8 @@ void SheetTestbed::toggleCheck(Locator box) {
 }
 
 void SheetTestbed::tabTo(Locator box, int triesLeft) {
-    using Kind = vlt::display::DeviceEvent::Kind;
     const BYTE key = GetFocus() == box() ? VK_SPACE : VK_TAB;
-    inject({Kind::KeyDown, 0, 0, key});
-    inject({Kind::KeyUp, 0, 0, key});
+    vlt::test::pressKey(key);
     if (key == VK_SPACE) return;
     ASSERT_GT(triesLeft, 0) << "tabbing never reached the check box";
     steps_->steps.push_front([this, box, triesLeft] { tabTo(box, triesLeft - 1); });
@@ -240,14 +216,7 @@ void SheetTestbed::passTime(uint64_t ms) {
 
 // The topmost shown window other than the host: focus is no guide, as a closing nested dialog
 // leaves none behind.
-HWND SheetTestbed::activeDialog() {
-    const auto& tops = vlt::user::windowTree().topLevels();
-    for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
-        HWND window = (*it)->handle();
-        if (window != hostWindow && IsWindowVisible(window)) return window;
-    }
-    return nullptr;
-}
+HWND SheetTestbed::activeDialog() { return vlt::test::topWindowOver(hostWindow); }
 
 HWND SheetTestbed::host() { return hostWindow; }
 
@@ -263,11 +232,6 @@ SheetTestbed::Locator SheetTestbed::dialogItem(int id) {
     return [id] { return GetDlgItem(activeDialog(), id); };
 }
 
-std::u16string SheetTestbed::textOf(HWND window) {
-    WCHAR text[300] = {};
-    GetWindowTextW(window, text, 300);
-    return text;
-}
 
 std::u16string SheetTestbed::storedValue(const WCHAR* name) const {
     HKEY key = nullptr;

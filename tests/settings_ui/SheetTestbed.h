@@ -4,6 +4,7 @@
 // inside the sheet's modal loop, whenever the loop has nothing else to do.
 #pragma once
 
+#include "support/DeviceInput.h"
 #include "support/IdleSteps.h"
 #include "support/LoadedPlugin.h"
 
@@ -60,7 +61,7 @@ public:
     static HWND host();
     static Locator pageItem(int id);
     static Locator dialogItem(int id);
-    static std::u16string textOf(HWND window);
+    static std::u16string textOf(HWND window) { return vlt::test::windowText(window); }
     static std::u16string pageText(int id) { return textOf(GetDlgItem(currentPage(), id)); }
     static std::u16string dialogText(int id) { return textOf(GetDlgItem(activeDialog(), id)); }
 

@@ -1,8 +1,19 @@
 #include "support/IdleSteps.h"
 
+#include "support/DeviceInput.h"
+
 #include <gtest/gtest.h>
 
 namespace vlt::test {
+
+void IdleSteps::playAround(const std::function<void()>& opening) {
+    armed = true;
+    opening();
+    pumpMessages();
+    armed = false;
+    EXPECT_TRUE(steps.empty()) << steps.size() << " steps left when the dialogs closed";
+    steps.clear();
+}
 
 bool IdleSteps::hasCommand() const { return armed && (!steps.empty() || openDialog_()); }
 

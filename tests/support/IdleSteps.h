@@ -20,6 +20,10 @@ public:
     std::deque<std::function<void()>> steps;
     bool armed = false;  // steps run only while a test has armed them
 
+    // Runs `opening` (a tap that opens a dialog) with the steps armed, until every loop it
+    // started has ended; steps left over then fail the test.
+    void playAround(const std::function<void()>& opening);
+
     bool hasCommand() const override;
     void runNext() override;
 
