@@ -89,7 +89,7 @@ void StylePainter::nonClientFrame(HDC dc, const user::NonClientFrame& frame) {
     RECT label{layout.caption.left + 4, layout.caption.top, layout.okButton.left ? layout.okButton.left : layout.caption.right,
                layout.caption.bottom};
     drawLabel(dc, label, frame.title, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS, highlightTextColor);
-    if (!IsRectEmpty(&layout.okButton)) pushButton(dc, layout.okButton, u"OK", {});
+    if (!IsRectEmpty(&layout.okButton)) pushButton(dc, layout.okButton, u"OK", {.pressed = frame.okPressed});
     if (previousFont) SelectObject(dc, previousFont);
 }
 

@@ -1,5 +1,6 @@
 // What a window does with a message its own procedure leaves alone.
 #include "runtime/Utf.h"
+#include "user/OkButtonTracker.h"
 #include "user/WindowTree.h"
 
 using namespace vlt::user;
@@ -50,7 +51,7 @@ VLT_API LRESULT DefWindowProcW(HWND handle, UINT message, WPARAM wParam, LPARAM 
     case WM_NCHITTEST: return hitTestAt(*window, lParam);
     case WM_NCPAINT: paintNonClient(*window); return 0;
     case WM_NCLBUTTONDOWN:
-        if (wParam == HTOKBUTTON) PostMessageW(handle, WM_COMMAND, IDOK, 0);
+        if (wParam == HTOKBUTTON && OkButtonTracker(*window).track()) PostMessageW(handle, WM_COMMAND, IDOK, 0);
         return 0;
     case WM_SETTEXT:
         window->text = vlt::utf16View(reinterpret_cast<LPCWSTR>(lParam));

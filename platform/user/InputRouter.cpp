@@ -77,8 +77,8 @@ void InputRouter::deliverPen(const display::DeviceEvent& event) {
     POINT corner = target->windowScreenOrigin();
     int hit = hitTest(target->nonClientLayout(), {screen.x - corner.x, screen.y - corner.y});
     if (hit != HTCLIENT && target->handle() != capture_) {
-        if (event.kind == Kind::PenDown)
-            messageQueue().post(messageFor(target->handle(), WM_NCLBUTTONDOWN, WPARAM(hit), MAKELPARAM(screen.x, screen.y), screen));
+        if (UINT message = nonClientMessage(event.kind))
+            messageQueue().post(messageFor(target->handle(), message, WPARAM(hit), MAKELPARAM(screen.x, screen.y), screen));
         return;
     }
     UINT message = event.kind == Kind::PenDown ? downMessage(*target, screen, clock::nowMs()) : clientMessage(event.kind);
@@ -95,6 +95,16 @@ UINT InputRouter::clientMessage(display::DeviceEvent::Kind kind) {
     case Kind::PenUp: return WM_LBUTTONUP;
     case Kind::RightDown: return WM_RBUTTONDOWN;
     default: return WM_RBUTTONUP;
+    }
+}
+
+UINT InputRouter::nonClientMessage(display::DeviceEvent::Kind kind) {
+    using Kind = display::DeviceEvent::Kind;
+    switch (kind) {
+    case Kind::PenDown: return WM_NCLBUTTONDOWN;
+    case Kind::PenMove: return WM_NCMOUSEMOVE;
+    case Kind::PenUp: return WM_NCLBUTTONUP;
+    default: return 0;
     }
 }
 

@@ -34,6 +34,8 @@ private:
     Window* keyTarget() const;
     UINT downMessage(Window& target, POINT screen, uint64_t now);
     static UINT clientMessage(display::DeviceEvent::Kind kind);
+    // 0 for the right button, which the non-client area ignores.
+    static UINT nonClientMessage(display::DeviceEvent::Kind kind);
 
     HWND capture_ = nullptr;
     HWND focus_ = nullptr;

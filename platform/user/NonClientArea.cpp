@@ -65,7 +65,7 @@ void paintNonClient(Window& window) {
     if (!registeredPainter || EqualRect(&layout.window, &layout.client)) return;
     HDC dc = paintScheduler().frameDC(window);
     if (!dc) return;
-    registeredPainter(dc, {window.handle(), layout, window.text});
+    registeredPainter(dc, {window.handle(), layout, window.text, window.okButtonPressed});
     paintScheduler().releaseDC(dc);
 }
 

@@ -31,6 +31,7 @@ struct NonClientFrame {
     HWND window = nullptr;
     NonClientLayout layout;
     std::u16string_view title;
+    bool okPressed = false;
 };
 
 // Draws the frame bands and the caption, never inside layout.client.

@@ -46,6 +46,7 @@ public:
     RECT invalid{};  // client coordinates; empty when nothing needs paint
     bool eraseNeeded = false;
     bool frameNeedsPaint = false;
+    bool okButtonPressed = false;  // the stylus holds the caption's OK button
     BackingBuffer buffer;  // top-level windows only
 
     int width() const { return rect.right - rect.left; }

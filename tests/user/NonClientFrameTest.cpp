@@ -1,6 +1,7 @@
 #include "user/LoopFixture.h"
 
 #include "controls/ControlClasses.h"
+#include "user/Desktop.h"
 #include "user/NonClientArea.h"
 
 namespace {
@@ -106,6 +107,52 @@ TEST_F(NonClientFrameTest, TapOnTheCaptionsOkButtonSendsIdok) {
     EXPECT_EQ(commands[0].window, w);
     EXPECT_EQ(LOWORD(commands[0].wParam), IDOK);
     EXPECT_TRUE(messagesOf(WM_LBUTTONDOWN).empty()) << "a caption tap is no client tap";
+}
+
+// The OK's top-left pixel: light on the raised button, grey on the pressed one.
+COLORREF screenPixel(POINT screen) {
+    uint32_t pixel = vlt::user::desktop().compose().at(screen.x, screen.y);
+    return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+}
+
+TEST_F(NonClientFrameTest, CaptionOkLooksPressedUnderThePenAndActsOnlyWhenLiftedOnIt) {
+    vlt::controls::registerControlClasses();
+    RECT ok = vlt::user::nonClientLayout(framedStyle, WS_EX_CAPTIONOKBTN, framedRect.right - framedRect.left,
+                                         framedRect.bottom - framedRect.top)
+                  .okButton;
+    const POINT corner{framedRect.left + ok.left, framedRect.top + ok.top};
+    const POINT onOk{corner.x + 4, corner.y + 4};
+    const POINT onCaption{framedRect.left + 10, onOk.y};
+    struct Case {
+        const char* how;
+        std::vector<POINT> path;  // after the press on the button, the last point is where it is lifted
+        size_t commands;
+    };
+    const Case cases[] = {
+        {"lifted on the button", {onOk}, 1},
+        {"slid off and lifted on the caption", {onCaption}, 0},
+        {"slid off and back again", {onCaption, onOk}, 1},
+    };
+    for (const Case& c : cases) {
+        recorded().clear();
+        framed(WS_EX_CAPTIONOKBTN);  // over the previous case's window
+        runSteps({[] {}});  // the frame is drawn
+        ASSERT_EQ(screenPixel(corner), RGB(255, 255, 255)) << c.how;
+        std::deque<std::function<void()>> steps{[&] { pen(Kind::PenDown, onOk.x, onOk.y); },
+                                                [&] { EXPECT_EQ(screenPixel(corner), RGB(128, 128, 128)) << c.how; }};
+        for (POINT p : c.path) {
+            steps.push_back([p] { pen(Kind::PenMove, p.x, p.y); });
+            bool onButton = p.x == onOk.x;
+            steps.push_back([&, onButton] {
+                EXPECT_EQ(screenPixel(corner), onButton ? RGB(128, 128, 128) : RGB(255, 255, 255)) << c.how;
+            });
+        }
+        steps.push_back([&] { pen(Kind::PenUp, c.path.back().x, c.path.back().y); });
+        runSteps(std::move(steps));
+        EXPECT_EQ(messagesOf(WM_COMMAND).size(), c.commands) << c.how;
+        EXPECT_EQ(screenPixel(corner), RGB(255, 255, 255)) << c.how << ": raised again";
+        EXPECT_EQ(GetCapture(), nullptr) << c.how;
+    }
 }
 
 }  // namespace
