@@ -1,7 +1,6 @@
 #include "controls/DialogNavigation.h"
 
 #include "controls/Dialog.h"
-#include "user/InputRouter.h"
 #include "user/WindowTree.h"
 
 #include <algorithm>
@@ -92,7 +91,7 @@ bool translateDialogKey(HWND dialog, const MSG& msg) {
     switch (key) {
     case VK_TAB:
         if (code & DLGC_WANTTAB) return false;
-        if (HWND next = nextTabStop(dialog, focus, user::inputRouter().shiftDown())) SetFocus(next);
+        if (HWND next = nextTabStop(dialog, focus, GetKeyState(VK_SHIFT) < 0)) SetFocus(next);
         return true;
     case VK_RETURN: return pressEnter(dialog, focus);
     case VK_ESCAPE: pressButton(dialog, IDCANCEL); return true;

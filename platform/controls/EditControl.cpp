@@ -2,7 +2,6 @@
 
 #include "controls/StylePainter.h"
 #include "runtime/Utf.h"
-#include "user/InputRouter.h"
 
 #include <algorithm>
 
@@ -10,9 +9,7 @@ namespace vlt::controls {
 
 namespace {
 
-bool shiftHeld() {
-    return user::inputRouter().shiftDown();
-}
+bool shiftHeld() { return GetKeyState(VK_SHIFT) < 0; }
 
 }  // namespace
 

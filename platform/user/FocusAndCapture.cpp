@@ -1,4 +1,4 @@
-// The stylus capture and the keyboard focus.
+// The stylus capture, the keyboard focus and the key state.
 #include "user/InputRouter.h"
 #include "user/WindowTree.h"
 
@@ -22,3 +22,8 @@ VLT_API HWND SetFocus(HWND window) {
 }
 
 VLT_API HWND GetFocus() { return inputRouter().focus(); }
+
+VLT_API SHORT GetKeyState(int virtualKey) {
+    if (virtualKey < 0 || virtualKey > 0xFF) return 0;
+    return inputRouter().currentKeys().isDown(BYTE(virtualKey)) ? SHORT(0x8000) : 0;
+}

@@ -78,14 +78,14 @@ void InputRouter::deliverPen(const display::DeviceEvent& event) {
     int hit = hitTest(target->nonClientLayout(), {screen.x - corner.x, screen.y - corner.y});
     if (hit != HTCLIENT && target->handle() != capture_) {
         if (UINT message = nonClientMessage(event.kind))
-            messageQueue().post(messageFor(target->handle(), message, WPARAM(hit), MAKELPARAM(screen.x, screen.y), screen));
+            post(messageFor(target->handle(), message, WPARAM(hit), MAKELPARAM(screen.x, screen.y), screen));
         return;
     }
     UINT message = event.kind == Kind::PenDown ? downMessage(*target, screen, clock::nowMs()) : clientMessage(event.kind);
     POINT origin = target->screenOrigin();
     LPARAM where = MAKELPARAM(screen.x - origin.x, screen.y - origin.y);
-    WPARAM buttons = (penDown_ ? MK_LBUTTON : 0) | (rightDown_ ? MK_RBUTTON : 0) | (shiftDown_ ? MK_SHIFT : 0);
-    messageQueue().post(messageFor(target->handle(), message, buttons, where, screen));
+    WPARAM buttons = (penDown_ ? MK_LBUTTON : 0) | (rightDown_ ? MK_RBUTTON : 0) | (arrived_.isDown(VK_SHIFT) ? MK_SHIFT : 0);
+    post(messageFor(target->handle(), message, buttons, where, screen));
 }
 
 UINT InputRouter::clientMessage(display::DeviceEvent::Kind kind) {
@@ -118,17 +118,20 @@ Window* InputRouter::keyTarget() const {
 
 void InputRouter::deliverKey(const display::DeviceEvent& event) {
     using Kind = display::DeviceEvent::Kind;
-    if (event.virtualKey == VK_SHIFT) shiftDown_ = event.kind == Kind::KeyDown;
+    if (event.kind == Kind::KeyDown) arrived_.press(event.virtualKey);
+    if (event.kind == Kind::KeyUp) arrived_.release(event.virtualKey);
     Window* target = keyTarget();
     if (!target) return;
     if (event.kind == Kind::Char) {
-        messageQueue().post(messageFor(target->handle(), WM_CHAR, event.unit, 1, {}));
+        post(messageFor(target->handle(), WM_CHAR, event.unit, 1, {}));
         return;
     }
     bool up = event.kind == Kind::KeyUp;
     LPARAM flags = 1 | (up ? (LPARAM(3) << 30) : 0) | (event.textFollows ? kTextFollowsBit : 0);
-    messageQueue().post(messageFor(target->handle(), up ? WM_KEYUP : WM_KEYDOWN, event.virtualKey, flags, {}));
+    post(messageFor(target->handle(), up ? WM_KEYUP : WM_KEYDOWN, event.virtualKey, flags, {}));
 }
+
+void InputRouter::post(const MSG& msg) const { messageQueue().postInput(msg, arrived_); }
 
 HWND InputRouter::setCapture(HWND window) {
     HWND previous = capture_;

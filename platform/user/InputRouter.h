@@ -3,6 +3,7 @@
 #pragma once
 
 #include "display/DeviceEvent.h"
+#include "user/KeyState.h"
 #include "user/Window.h"
 
 #include <cstdint>
@@ -25,11 +26,15 @@ public:
     // A window is going away: nothing may point at it any more.
     void forget(HWND window);
 
-    bool shiftDown() const { return shiftDown_; }
+    // The keys as of the input message being handled, which GetKeyState answers; they become
+    // current when that message is taken from the queue, so keys that came in later do not count.
+    const KeyState& currentKeys() const { return current_; }
+    void makeCurrent(const KeyState& keys) { current_ = keys; }
 
 private:
     void deliverPen(const display::DeviceEvent& event);
     void deliverKey(const display::DeviceEvent& event);
+    void post(const MSG& msg) const;
     Window* penTarget(POINT screen) const;
     Window* keyTarget() const;
     UINT downMessage(Window& target, POINT screen, uint64_t now);
@@ -41,7 +46,8 @@ private:
     HWND focus_ = nullptr;
     bool penDown_ = false;
     bool rightDown_ = false;
-    bool shiftDown_ = false;
+    KeyState arrived_;  // as of the latest input from the back-end
+    KeyState current_;
     struct Click {
         HWND window = nullptr;
         POINT at{};

@@ -70,7 +70,7 @@ VLT_API BOOL PeekMessageW(LPMSG msg, HWND window, UINT first, UINT last, UINT re
 
 VLT_API BOOL TranslateMessage(const MSG* msg) {
     if (!msg || msg->message != WM_KEYDOWN) return FALSE;
-    char16_t unit = characterOf(msg->wParam, inputRouter().shiftDown());
+    char16_t unit = characterOf(msg->wParam, GetKeyState(VK_SHIFT) < 0);
     if (unit && !(msg->lParam & kTextFollowsBit)) messageQueue().post(messageTo(msg->hwnd, WM_CHAR, unit, msg->lParam));
     return TRUE;
 }

@@ -13,7 +13,10 @@
 namespace vlt::user {
 
 std::optional<MSG> MessageLoop::next(const MessageFilter& filter, bool remove) {
-    if (auto posted = messageQueue().take(filter, remove)) return posted;
+    if (auto posted = messageQueue().take(filter, remove)) {
+        if (remove && posted->keys) inputRouter().makeCurrent(*posted->keys);
+        return posted->msg;
+    }
     if (auto quit = messageQueue().takeQuit(remove)) return quit;
     if (Window* window = paintScheduler().nextToPaint(filter)) {
         MSG paint{};

@@ -4,16 +4,16 @@
 
 namespace vlt::user {
 
-std::optional<MSG> MessageQueue::take(const MessageFilter& filter, bool remove) {
-    auto it = std::find_if(messages_.begin(), messages_.end(), [&](const MSG& m) { return filter.accepts(m); });
+std::optional<PostedMessage> MessageQueue::take(const MessageFilter& filter, bool remove) {
+    auto it = std::find_if(messages_.begin(), messages_.end(), [&](const PostedMessage& p) { return filter.accepts(p.msg); });
     if (it == messages_.end()) return std::nullopt;
-    MSG msg = *it;
+    PostedMessage posted = *it;
     if (remove) messages_.erase(it);
-    return msg;
+    return posted;
 }
 
 void MessageQueue::discardFor(HWND window) {
-    std::erase_if(messages_, [window](const MSG& m) { return m.hwnd == window; });
+    std::erase_if(messages_, [window](const PostedMessage& p) { return p.msg.hwnd == window; });
 }
 
 void MessageQueue::postQuit(int exitCode) {

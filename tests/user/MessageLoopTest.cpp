@@ -193,6 +193,41 @@ TEST_F(LoopTest, KeysGoToTheFocusAndTranslateIntoCharacters) {
     EXPECT_EQ(messagesOf(WM_KEYDOWN).size(), 5u);
 }
 
+// Keys that arrive in one batch are each handled with the key state of their own moment.
+TEST_F(LoopTest, KeyStateIsThatOfTheMessageBeingHandled) {
+    HWND top = make(WS_POPUP | WS_VISIBLE, {0, 0, 50, 50});
+    SetFocus(top);
+    struct Seen {
+        UINT message;
+        WPARAM key;
+        bool shiftDown;
+        bool keyDown;
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> seen;
+    onMessage = [&](HWND, UINT m, WPARAM wParam, LPARAM, bool&) {
+        if (m == WM_KEYDOWN || m == WM_KEYUP)
+            seen.push_back({m, wParam, GetKeyState(VK_SHIFT) < 0, GetKeyState(int(wParam)) < 0});
+        return LRESULT(0);
+    };
+    runSteps({[] {
+        key(VK_SHIFT, true);
+        key('A', true);
+        key('A', false);
+        key(VK_SHIFT, false);
+        key('B', true);
+        key('B', false);
+    }});
+    const std::vector<Seen> expected = {
+        {WM_KEYDOWN, VK_SHIFT, true, true}, {WM_KEYDOWN, 'A', true, true},  {WM_KEYUP, 'A', true, false},
+        {WM_KEYUP, VK_SHIFT, false, false}, {WM_KEYDOWN, 'B', false, true}, {WM_KEYUP, 'B', false, false},
+    };
+    EXPECT_EQ(seen, expected);
+    std::u16string typed;
+    for (const auto& r : messagesOf(WM_CHAR)) typed += char16_t(r.wParam);
+    EXPECT_EQ(typed, u"Ab");
+}
+
 TEST_F(LoopTest, NestedLoopKeepsOuterWindowsPaintingAndTicking) {
     HWND outer = make(WS_POPUP | WS_VISIBLE, {0, 0, 50, 50});
     SetTimer(outer, 1, 1000, nullptr);

@@ -241,6 +241,8 @@ VLT_API BOOL ReleaseCapture();
 VLT_API HWND GetCapture();
 VLT_API HWND SetFocus(HWND window);
 VLT_API HWND GetFocus();
+// The key as of the input message being handled: the high bit while it is down.
+VLT_API SHORT GetKeyState(int virtualKey);
 
 VLT_API LONG GetWindowLongW(HWND window, int index);
 VLT_API LONG SetWindowLongW(HWND window, int index, LONG value);
