@@ -93,6 +93,36 @@ int ListViewControl::listColumnWidth() const {
     return cachedColumnWidth_;
 }
 
+// In details view the item spans its columns; its label is the first column's cell beside the
+// icon. In list view the label is as wide as its text.
+std::optional<RECT> ListViewControl::itemPart(int index, int part) const {
+    RECT cell = layout().itemRect(index, first_);
+    RECT icon{cell.left, cell.top, cell.left + iconWidth(), cell.bottom};
+    RECT label = labelRect(index, cell);
+    switch (part) {
+    case LVIR_BOUNDS:
+        if (report() && !columns_.empty()) cell.right = cell.left + columnsWidth();
+        return cell;
+    case LVIR_ICON: return icon;
+    case LVIR_LABEL: return label;
+    case LVIR_SELECTBOUNDS: return RECT{icon.left, cell.top, label.right, cell.bottom};
+    default: return std::nullopt;
+    }
+}
+
+RECT ListViewControl::labelRect(int index, const RECT& cell) const {
+    RECT label{cell.left + iconWidth(), cell.top, cell.right, cell.bottom};
+    if (report() && !columns_.empty()) label.right = cell.left + columns_[0].width;
+    else label.right = std::min<LONG>(label.right, label.left + labelWidth(model_.item(index).text) + 4);
+    return label;
+}
+
+int ListViewControl::columnsWidth() const {
+    int width = 0;
+    for (const Column& column : columns_) width += column.width;
+    return width;
+}
+
 ListViewLayout ListViewControl::layout() const {
     ListViewGeometry geometry;
     GetClientRect(window(), &geometry.client);
@@ -211,9 +241,10 @@ LRESULT ListViewControl::itemMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case LVM_GETTOPINDEX: return first_;
     case LVM_GETCOUNTPERPAGE: return layout().itemsPerPage();
     case LVM_GETITEMRECT: {
-        if (!lParam || !model_.valid(index)) return FALSE;
-        *reinterpret_cast<RECT*>(lParam) = layout().itemRect(index, first_);
-        return TRUE;
+        auto* rect = reinterpret_cast<RECT*>(lParam);
+        std::optional<RECT> part = rect && model_.valid(index) ? itemPart(index, rect->left) : std::nullopt;
+        if (part) *rect = *part;
+        return part.has_value();
     }
     case LVM_HITTEST: {
         if (!lParam) return -1;
@@ -517,21 +548,15 @@ void ListViewControl::drawItem(HDC dc, int index, const RECT& rect) const {
     const ListViewItem& item = model_.item(index);
     bool selected = item.state & LVIS_SELECTED;
     bool marked = selected && (focused() || style() & LVS_SHOWSELALWAYS || (editor_ && model_.editing() == index));
-    int iconSpace = iconWidth();
     if (smallImages_) {
         int cx = 0;
         int cy = 0;
         ImageList_GetIconSize(smallImages_, &cx, &cy);
         ImageList_Draw(smallImages_, item.image, dc, rect.left + 1, rect.top + (rect.bottom - rect.top - cy) / 2, ILD_NORMAL);
     }
-    RECT label{rect.left + iconSpace, rect.top, rect.right, rect.bottom};
-    if (report() && !columns_.empty()) {
-        drawReportCells(dc, item, rect, marked);
-        label.right = rect.left + columns_[0].width;
-    } else {
-        label.right = std::min<LONG>(label.right, label.left + labelWidth(item.text) + 4);
-        StylePainter::listRow(dc, label, item.text, marked, true);
-    }
+    RECT label = labelRect(index, rect);
+    if (report() && !columns_.empty()) drawReportCells(dc, item, rect, marked);
+    else StylePainter::listRow(dc, label, item.text, marked, true);
     if (model_.focused() == index && focused()) StylePainter::focusRect(dc, label);
 }
 

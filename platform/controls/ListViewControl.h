@@ -36,6 +36,10 @@ private:
     int listColumnWidth() const;
     int iconWidth() const;
     int labelWidth(const std::u16string& text) const;
+    // LVIR_BOUNDS, LVIR_ICON, LVIR_LABEL or LVIR_SELECTBOUNDS of an item, as it is drawn.
+    std::optional<RECT> itemPart(int index, int part) const;
+    RECT labelRect(int index, const RECT& cell) const;
+    int columnsWidth() const;
 
     LRESULT itemMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT insertItem(const LVITEMW& item);

@@ -145,6 +145,7 @@ VLT_API BOOL ImageList_Draw(HIMAGELIST list, int index, HDC dc, int x, int y, UI
 #define LVIR_BOUNDS 0
 #define LVIR_ICON 1
 #define LVIR_LABEL 2
+#define LVIR_SELECTBOUNDS 3
 
 #define LVN_FIRST (0U - 100U)
 #define LVN_ITEMCHANGING (LVN_FIRST - 0)

@@ -156,6 +156,59 @@ TEST_F(ControlsTest, ViewTypeSwitchesAtRunTimeThroughTheStyle) {
     EXPECT_NE(screenPixel(headerSpot), beforeSwitch);
 }
 
+TEST_F(ControlsTest, ItemRectAnswersEachPartInBothViews) {
+    SendMessageW(list_, LVM_SETIMAGELIST, LVSIL_SMALL, LPARAM(ImageList_Create(16, 16, ILC_COLOR, 1, 0)));
+    addItems({u"a", u"a much longer name"});
+    for (int width : {70, 40}) {
+        LVCOLUMNW column{};
+        column.mask = LVCF_WIDTH;
+        column.cx = width;
+        SendMessageW(list_, LVM_INSERTCOLUMNW, 9, LPARAM(&column));
+    }
+    LVITEMW selected{};
+    selected.state = selected.stateMask = LVIS_SELECTED;
+    SendMessageW(list_, LVM_SETITEMSTATE, 0, LPARAM(&selected));
+    auto part = [this](int item, int code) {
+        RECT rect{code, 0, 0, 0};
+        EXPECT_TRUE(SendMessageW(list_, LVM_GETITEMRECT, WPARAM(item), LPARAM(&rect))) << code;
+        return rect;
+    };
+    for (DWORD view : {DWORD(LVS_LIST), DWORD(LVS_REPORT)}) {
+        SetWindowLongW(list_, GWL_STYLE, (GetWindowLongW(list_, GWL_STYLE) & ~LVS_TYPEMASK) | view);
+        const char* name = view == LVS_LIST ? "list" : "report";
+        RECT bounds = part(0, LVIR_BOUNDS), icon = part(0, LVIR_ICON), label = part(0, LVIR_LABEL);
+        RECT selectBounds = part(0, LVIR_SELECTBOUNDS);
+        for (const RECT& r : {icon, label, selectBounds}) {
+            EXPECT_EQ(r.top, bounds.top) << name;
+            EXPECT_EQ(r.bottom, bounds.bottom) << name;
+        }
+        EXPECT_EQ(icon.left, bounds.left) << name;
+        EXPECT_GE(icon.right - icon.left, 16) << name;
+        EXPECT_EQ(label.left, icon.right) << name;
+        EXPECT_EQ(selectBounds.left, icon.left) << name;
+        EXPECT_EQ(selectBounds.right, label.right) << name;
+        if (view == LVS_REPORT) {
+            EXPECT_EQ(bounds.right - bounds.left, 110) << "the row spans its columns";
+            EXPECT_EQ(label.right, bounds.left + 70) << "the label fills the first column";
+        } else {
+            EXPECT_LT(label.right, bounds.right) << "a short label is as wide as its text";
+            RECT longer = part(1, LVIR_LABEL);
+            EXPECT_GT(longer.right - longer.left, label.right - label.left);
+            EXPECT_EQ(part(1, LVIR_BOUNDS).right - part(1, LVIR_BOUNDS).left, bounds.right - bounds.left)
+                << "every item of a list column is as wide";
+        }
+        // The selection is drawn over exactly the label.
+        POINT inside{label.right - 2, (label.top + label.bottom) / 2};
+        POINT beyond{label.right + 1, inside.y};
+        ClientToScreen(list_, &inside);
+        ClientToScreen(list_, &beyond);
+        EXPECT_EQ(screenPixel(inside), RGB(0, 0, 128)) << name;
+        EXPECT_EQ(screenPixel(beyond), RGB(255, 255, 255)) << name;
+    }
+    RECT unknown{7, 0, 0, 0};
+    EXPECT_FALSE(SendMessageW(list_, LVM_GETITEMRECT, 0, LPARAM(&unknown)));
+}
+
 TEST_F(ControlsTest, KeysReachTheDialogAsLvnKeydownAndMoveTheFocus) {
     addItems({u"a", u"b"});
     tapItem(0);
