@@ -91,13 +91,16 @@ LRESULT ComboBoxControl::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS:
         if (edit_) SetFocus(edit_);
         invalidate();
-        notifyCommand(CBN_SETFOCUS);
+        focusChanged();
         return 0;
-    case WM_KILLFOCUS: invalidate(); return 0;
+    case WM_KILLFOCUS:
+        invalidate();
+        focusChanged();
+        return 0;
     case WM_LBUTTONDOWN: {
         RECT button = buttonRect();
         bool onButton = PtInRect(&button, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-        if (!edit_) SetFocus(window());
+        if (!holdsFocus(GetFocus())) SetFocus(window());
         if (onButton || !edit_) showDropDown(!dropDown_);
         return 0;
     }
@@ -105,6 +108,7 @@ LRESULT ComboBoxControl::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND:
         if (LOWORD(wParam) == editId && HIWORD(wParam) == EN_CHANGE) notifyCommand(CBN_EDITCHANGE);
         if (LOWORD(wParam) == editId && HIWORD(wParam) == EN_UPDATE) notifyCommand(CBN_EDITUPDATE);
+        if (LOWORD(wParam) == editId && (HIWORD(wParam) == EN_SETFOCUS || HIWORD(wParam) == EN_KILLFOCUS)) focusChanged();
         return 0;
     case WM_SETTEXT:
     case WM_GETTEXT:
@@ -112,6 +116,15 @@ LRESULT ComboBoxControl::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     if (message >= CB_GETEDITSEL && message <= CB_FINDSTRINGEXACT) return listMessage(message, wParam, lParam);
     return Control::handle(message, wParam, lParam);
+}
+
+// The combo and its edit are one stop for the dialog: it hears when the focus comes in from
+// another window and when it leaves for one, not when it moves between the two.
+void ComboBoxControl::focusChanged() {
+    bool inside = holdsFocus(GetFocus());
+    if (inside == hasFocus_) return;
+    hasFocus_ = inside;
+    notifyCommand(inside ? CBN_SETFOCUS : CBN_KILLFOCUS);
 }
 
 LRESULT ComboBoxControl::copyEntry(int index, LPWSTR buffer) const {

@@ -20,6 +20,8 @@ public:
 
 private:
     bool hasEdit() const { return (style() & 3) == CBS_DROPDOWN; }
+    bool holdsFocus(HWND focus) const { return focus && (focus == window() || focus == edit_); }
+    void focusChanged();
     int fieldHeight() const;
     RECT buttonRect() const;
     void fitHeight();
@@ -39,6 +41,7 @@ private:
     HWND dropDown_ = nullptr;
     int droppedHeight_ = 0;
     bool resizing_ = false;
+    bool hasFocus_ = false;  // the combo or its edit
 };
 
 }  // namespace vlt::controls
