@@ -21,7 +21,8 @@ std::u16string textOf(LPARAM lParam) {
 ComboBoxControl::ComboBoxControl(HWND window, const CREATESTRUCTW& create)
     : Control(window), entries_(DWORD(create.style) & CBS_SORT), droppedHeight_(create.cy) {
     if ((DWORD(create.style) & 3) == CBS_DROPDOWN) {
-        edit_ = CreateWindowExW(0, u"EDIT", u"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 0, 0, 0, 0, window,
+        DWORD disabled = DWORD(create.style) & WS_DISABLED;
+        edit_ = CreateWindowExW(0, u"EDIT", u"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | disabled, 0, 0, 0, 0, window,
                                 reinterpret_cast<HMENU>(uintptr_t(editId)), create.hInstance, nullptr);
     }
 }
@@ -104,6 +105,9 @@ LRESULT ComboBoxControl::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if (onButton || !edit_) showDropDown(!dropDown_);
         return 0;
     }
+    case WM_ENABLE:
+        if (edit_) EnableWindow(edit_, BOOL(wParam));
+        return Control::handle(message, wParam, lParam);
     case WM_KEYDOWN: return key(wParam) ? 0 : Control::handle(message, wParam, lParam);
     case WM_COMMAND:
         if (LOWORD(wParam) == editId && HIWORD(wParam) == EN_CHANGE) notifyCommand(CBN_EDITCHANGE);
@@ -240,14 +244,15 @@ bool ComboBoxControl::key(WPARAM virtualKey) {
 }
 
 void ComboBoxControl::draw(HDC dc, const RECT& client) const {
-    StylePainter::fill(dc, client, StylePainter::windowColor);
+    bool enabled = IsWindowEnabled(window());
+    StylePainter::editField(dc, client, enabled);
     StylePainter::sunkenEdge(dc, client);
     StylePainter::comboButton(dc, buttonRect(), dropDown_ != nullptr);
     if (edit_) return;
     RECT field{client.left + 3, client.top + 3, buttonRect().left - 1, client.bottom - 3};
     int index = entries_.selection();
     std::u16string_view label = entries_.valid(index) ? std::u16string_view(entries_.text(index)) : std::u16string_view();
-    StylePainter::listRow(dc, field, label, focused(), true);
+    StylePainter::listRow(dc, field, label, focused(), enabled);
 }
 
 }  // namespace vlt::controls

@@ -228,11 +228,12 @@ void EditControl::drawLine(HDC dc, const TextLine& line, int x, int y) const {
     bool showSelection = focused() || style() & ES_NOHIDESEL;
     size_t from = showSelection ? std::clamp(selFrom, line.start, line.end) : line.end;
     size_t to = showSelection ? std::clamp(selTo, line.start, line.end) : line.end;
-    StylePainter::textRun(dc, x, y, text.substr(line.start, from - line.start), false);
+    bool enabled = IsWindowEnabled(window());
+    StylePainter::textRun(dc, x, y, text.substr(line.start, from - line.start), false, enabled);
     x += measure(text.substr(line.start, from - line.start));
-    StylePainter::textRun(dc, x, y, text.substr(from, to - from), true);
+    StylePainter::textRun(dc, x, y, text.substr(from, to - from), true, enabled);
     x += measure(text.substr(from, to - from));
-    StylePainter::textRun(dc, x, y, text.substr(to, line.end - to), false);
+    StylePainter::textRun(dc, x, y, text.substr(to, line.end - to), false, enabled);
 }
 
 }  // namespace vlt::controls

@@ -141,13 +141,13 @@ RECT StylePainter::editField(HDC dc, const RECT& rect, bool enabled) {
     return inset(rect, editMargin);
 }
 
-void StylePainter::textRun(HDC dc, int x, int y, std::u16string_view run, bool selected) {
+void StylePainter::textRun(HDC dc, int x, int y, std::u16string_view run, bool selected, bool enabled) {
     if (run.empty()) return;
     SIZE extent{};
     GetTextExtentPoint32W(dc, run.data(), int(run.size()), &extent);
     if (selected) fill(dc, {x, y, x + extent.cx, y + extent.cy}, highlightColor);
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, selected ? highlightTextColor : textColor);
+    SetTextColor(dc, selected ? highlightTextColor : enabled ? textColor : grayTextColor);
     ExtTextOutW(dc, x, y, 0, nullptr, run.data(), UINT(run.size()), nullptr);
 }
 
@@ -159,11 +159,11 @@ void StylePainter::comboButton(HDC dc, const RECT& rect, bool pressed) {
     arrowDown(dc, (rect.left + rect.right) / 2 + shift, (rect.top + rect.bottom) / 2 + shift, textColor);
 }
 
-void StylePainter::listRow(HDC dc, const RECT& rect, std::u16string_view label, bool selected, bool showSelection) {
-    bool marked = selected && showSelection;
-    if (marked) fill(dc, rect, highlightColor);
+void StylePainter::listRow(HDC dc, const RECT& rect, std::u16string_view label, bool selected, bool enabled) {
+    if (selected) fill(dc, rect, highlightColor);
     RECT area{rect.left + 2, rect.top, rect.right - 2, rect.bottom};
-    drawLabel(dc, area, label, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS, marked ? highlightTextColor : textColor);
+    COLORREF color = selected ? highlightTextColor : enabled ? textColor : grayTextColor;
+    drawLabel(dc, area, label, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS, color);
 }
 
 void StylePainter::headerItem(HDC dc, const RECT& rect, std::u16string_view label, UINT format) {

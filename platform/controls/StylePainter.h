@@ -48,9 +48,9 @@ public:
     static void groupBox(HDC dc, const RECT& rect, std::u16string_view label);
     // The inner rectangle an edit draws its text in.
     static RECT editField(HDC dc, const RECT& rect, bool enabled);
-    static void textRun(HDC dc, int x, int y, std::u16string_view run, bool selected);
+    static void textRun(HDC dc, int x, int y, std::u16string_view run, bool selected, bool enabled);
     static void comboButton(HDC dc, const RECT& rect, bool pressed);
-    static void listRow(HDC dc, const RECT& rect, std::u16string_view label, bool selected, bool showSelection);
+    static void listRow(HDC dc, const RECT& rect, std::u16string_view label, bool selected, bool enabled);
     static void headerItem(HDC dc, const RECT& rect, std::u16string_view label, UINT format);
     static void tab(HDC dc, const RECT& rect, std::u16string_view label, bool selected);
     static void tabPanel(HDC dc, const RECT& rect);

@@ -84,7 +84,7 @@ VLT_API BOOL IsWindowVisible(HWND handle) {
 
 VLT_API BOOL IsWindowEnabled(HWND handle) {
     Window* window = windowTree().find(handle);
-    return window && window->enabled();
+    return window && window->ownEnabled();
 }
 
 VLT_API BOOL EnableWindow(HWND handle, BOOL enable) {

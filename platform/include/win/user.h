@@ -202,6 +202,7 @@ VLT_API HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowNam
 VLT_API BOOL DestroyWindow(HWND window);
 VLT_API BOOL IsWindow(HWND window);
 VLT_API BOOL IsWindowVisible(HWND window);
+// The window's own state: a disabled ancestor stops the window's input but does not disable it.
 VLT_API BOOL IsWindowEnabled(HWND window);
 VLT_API BOOL EnableWindow(HWND window, BOOL enable);
 VLT_API HWND GetParent(HWND window);
