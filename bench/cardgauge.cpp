@@ -6,13 +6,13 @@
 #include "plugin_api.h"
 
 #include "MemoryCanvas.h"
+#include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/statvfs.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -114,19 +114,6 @@ void BM_DrawFourTexts(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DrawFourTexts);
-
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void printRatio(const char* what, const std::string& measured, const std::string& baseline) {
-        if (!nanoseconds.count(measured) || !nanoseconds.count(baseline)) return;
-        std::printf("%-52s %8.2f\n", what, nanoseconds[measured] / nanoseconds[baseline]);
-    }
-    std::map<std::string, double> nanoseconds;
-};
 
 }  // namespace
 

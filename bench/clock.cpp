@@ -9,13 +9,13 @@
 #include "system/ClockSource.h"
 
 #include "MemoryCanvas.h"
+#include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -127,19 +127,6 @@ void BM_PrerenderDialPerFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PrerenderDialPerFrame);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void printRatio(const char* what, const std::string& measured, const std::string& baseline, double divisor) {
-        if (!nanoseconds.count(measured) || !nanoseconds.count(baseline)) return;
-        std::printf("%-52s %8.2f\n", what, nanoseconds[measured] / divisor / nanoseconds[baseline]);
-    }
-    std::map<std::string, double> nanoseconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -148,8 +135,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nRatios (same run)\n");
     reporter.printRatio("OnPaint default clock / memcpy of its pixels", "BM_OnPaintDefaultClock",
-                        "BM_MemcpyClockPixels", 1);
-    reporter.printRatio("OnTimer same minute / GetLocalTime", "BM_OnTimerSameMinute", "BM_GetLocalTime", 1);
+                        "BM_MemcpyClockPixels");
+    reporter.printRatio("OnTimer same minute / GetLocalTime", "BM_OnTimerSameMinute", "BM_GetLocalTime");
     reporter.printRatio("PrerenderDial per frame / DrawDial", "BM_PrerenderDialPerFrame", "BM_DrawDial",
                         kStripFrames);
     horlan::Release(horlan::dialSurface);

@@ -4,10 +4,13 @@
 #include "controls/TextCompare.h"
 #include "user/Desktop.h"
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <random>
 #include <string>
@@ -86,30 +89,20 @@ void memcpyBaseline(benchmark::State& state) {
     }
 }
 
-double meanNs(void (*body)(benchmark::State&), const char* name) {
-    struct Collector : benchmark::BenchmarkReporter {
-        double ns = 0;
-        bool ReportContext(const Context&) override { return true; }
-        void ReportRuns(const std::vector<Run>& runs) override {
-            for (const Run& run : runs) ns = run.GetAdjustedRealTime();
-        }
-    } collector;
-    benchmark::ClearRegisteredBenchmarks();
-    benchmark::RegisterBenchmark(name, body)->Unit(benchmark::kNanosecond);
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    std::printf("%-28s %14.0f ns\n", name, collector.ns);
-    return collector.ns;
-}
+BENCHMARK(sortedInsert);
+BENCHMARK(stdSortBaseline);
+BENCHMARK(fullRepaint);
+BENCHMARK(memcpyBaseline);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    double insert = meanNs(sortedInsert, "list view sorted insert 10k");
-    double sorted = meanNs(stdSortBaseline, "std::sort 10k names");
-    double paint = meanNs(fullRepaint, "repaint 240x268 dialog");
-    double copy = meanNs(memcpyBaseline, "memcpy 240x268 pixels");
-    std::printf("sorted insert / std::sort = %.2f\n", insert / sorted);
-    std::printf("dialog repaint / memcpy   = %.2f\n", paint / copy);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\nRatios (same run)\n");
+    reporter.printRatio("List view sorted insert of 10k / std::sort", "sortedInsert", "stdSortBaseline");
+    reporter.printRatio("240x268 dialog repaint / memcpy of its pixels", "fullRepaint", "memcpyBaseline");
+    benchmark::Shutdown();
     return 0;
 }

@@ -3,11 +3,12 @@
 // a 32-bit window buffer.
 #include "gdi/GdiFactory.h"
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -74,31 +75,16 @@ BENCHMARK(FillRect63);
 BENCHMARK(BlitMemcpy);
 BENCHMARK(BlitDib24);
 
-// Keeps each run's time per iteration for the ratios.
-class RecordingReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> nanoseconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RecordingReporter reporter;
+    RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const char* pairs[][2] = {{"DiagonalPolyline", "DiagonalMemcpy"},
-                              {"FillRect63", "FillMemcpy"},
-                              {"BlitDib24", "BlitMemcpy"}};
-    for (auto& [measured, baseline] : pairs) {
-        double base = reporter.nanoseconds[baseline];
-        if (base > 0 && reporter.nanoseconds.contains(measured)) {
-            std::printf("%s / memcpy of the same bytes: %.1f\n", measured, reporter.nanoseconds[measured] / base);
-        }
-    }
+    std::printf("\nRatios against a memcpy of the same bytes (same run)\n");
+    reporter.printRatio("Cosmetic diagonal Polyline", "DiagonalPolyline", "DiagonalMemcpy");
+    reporter.printRatio("FillRect 63x63", "FillRect63", "FillMemcpy");
+    reporter.printRatio("BitBlt 24-bit DIB to 32-bit, 63x63", "BlitDib24", "BlitMemcpy");
     benchmark::Shutdown();
     return 0;
 }
