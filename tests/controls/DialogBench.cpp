@@ -1,9 +1,9 @@
 #include "controls/DialogBench.h"
 
-#include "display/CommandSource.h"
 #include "display/Display.h"
+#include "support/DeviceInput.h"
+#include "support/StepsThenQuit.h"
 #include "system/ClockSource.h"
-#include "user/Desktop.h"
 
 #include <cstring>
 
@@ -110,12 +110,7 @@ void pump() {
     }
 }
 
-void tapAt(POINT screen) {
-    MSG msg;
-    PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE);  // connects the input to the window system
-    display::backend().inject({display::DeviceEvent::Kind::PenDown, int(screen.x), int(screen.y)});
-    display::backend().inject({display::DeviceEvent::Kind::PenUp, int(screen.x), int(screen.y)});
-}
+void tapAt(POINT screen) { test::penAt(screen); }
 
 void tap(HWND control, int dx, int dy) {
     RECT rect;
@@ -126,29 +121,23 @@ void tap(HWND control, int dx, int dy) {
 
 // Shift is held while the key's message is handled, as the device reports it.
 void key(BYTE virtualKey, bool shift) {
-    MSG msg;
-    PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE);
     using Kind = display::DeviceEvent::Kind;
-    if (shift) display::backend().inject({Kind::KeyDown, 0, 0, VK_SHIFT});
-    display::backend().inject({Kind::KeyDown, 0, 0, virtualKey});
+    if (shift) test::inject({Kind::KeyDown, 0, 0, VK_SHIFT});
+    test::inject({Kind::KeyDown, 0, 0, virtualKey});
     pump();
-    display::backend().inject({Kind::KeyUp, 0, 0, virtualKey});
-    if (shift) display::backend().inject({Kind::KeyUp, 0, 0, VK_SHIFT});
+    test::inject({Kind::KeyUp, 0, 0, virtualKey});
+    if (shift) test::inject({Kind::KeyUp, 0, 0, VK_SHIFT});
     pump();
 }
 
 void type(std::u16string_view text) {
-    MSG msg;
-    PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE);
-    for (char16_t unit : text) display::backend().inject({display::DeviceEvent::Kind::Char, 0, 0, 0, unit});
+    test::typeText(text);
     pump();
 }
 
 COLORREF screenPixel(POINT screen) {
     pump();
-    const auto& image = user::desktop().compose();
-    uint32_t pixel = image.at(screen.x, screen.y);
-    return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+    return test::screenPixel(screen);
 }
 
 int commandCount(int id, UINT code) {
@@ -170,43 +159,14 @@ void passTime(uint64_t ms) {
     clock::advanceMs(ms);
 }
 
-namespace {
-
-class StepSource : public display::CommandSource {
-public:
-    explicit StepSource(std::deque<std::function<void()>> steps) : steps_(std::move(steps)) {}
-    bool hasCommand() const override { return !finished_; }
-    void runNext() override {
-        if (steps_.empty()) {
-            finished_ = true;
-            PostQuitMessage(0);
-            return;
-        }
-        auto step = std::move(steps_.front());
-        steps_.pop_front();
-        step();
-    }
-
-private:
-    std::deque<std::function<void()>> steps_;
-    bool finished_ = false;
-};
-
-}  // namespace
-
 void runWithSteps(std::deque<std::function<void()>> steps, const std::function<void()>& body) {
-    StepSource source(std::move(steps));
+    test::StepsThenQuit source(std::move(steps));
     MSG msg;
     PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE);
     display::backend().setCommandSource(&source);
     body();
     display::backend().setCommandSource(nullptr);
     PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
-}
-
-void pressKey(BYTE virtualKey) {
-    display::backend().inject({display::DeviceEvent::Kind::KeyDown, 0, 0, virtualKey});
-    display::backend().inject({display::DeviceEvent::Kind::KeyUp, 0, 0, virtualKey});
 }
 
 }  // namespace vlt::controls::testing

@@ -2,6 +2,8 @@
 // sent, and input made through the display back-end as a person would make it.
 #pragma once
 
+#include "support/DeviceInput.h"
+
 #include <commctrl.h>
 #include <windows.h>
 
@@ -62,6 +64,6 @@ void passTime(uint64_t ms);
 // with WM_QUIT, which is then taken off the queue.
 void runWithSteps(std::deque<std::function<void()>> steps, const std::function<void()>& body);
 // A key pressed and released, left to the running loop.
-void pressKey(BYTE virtualKey);
+using vlt::test::pressKey;
 
 }  // namespace vlt::controls::testing

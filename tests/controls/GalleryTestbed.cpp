@@ -3,7 +3,6 @@
 #include "display/Display.h"
 #include "support/DeviceInput.h"
 #include "system/ClockSource.h"
-#include "user/Desktop.h"
 #include "user/Window.h"
 #include "user/WindowSystem.h"
 #include "user/WindowTree.h"
@@ -196,11 +195,6 @@ std::u16string GalleryTestbed::listLabel(int item) {
     info.cchTextMax = 64;
     SendDlgItemMessageW(gallery(), IDC_GALLERY_LIST, LVM_GETITEMW, 0, LPARAM(&info));
     return text;
-}
-
-COLORREF GalleryTestbed::screenPixel(POINT screen) {
-    const uint32_t pixel = vlt::user::desktop().compose().at(screen.x, screen.y);
-    return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
 }
 
 POINT GalleryTestbed::centreOf(HWND window) {

@@ -55,7 +55,7 @@ public:
     static std::u16string textOf(HWND window) { return vlt::test::windowText(window); }
     static std::u16string itemText(int id) { return textOf(GetDlgItem(gallery(), id)); }
     static std::u16string listLabel(int item);
-    static COLORREF screenPixel(POINT screen);
+    static COLORREF screenPixel(POINT screen) { return vlt::test::screenPixel(screen); }
     static POINT centreOf(HWND window);
     // The control that has the focus, or the control holding it (a combo's edit).
     static HWND focusedControl();

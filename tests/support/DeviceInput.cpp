@@ -1,6 +1,7 @@
 #include "support/DeviceInput.h"
 
 #include "display/Display.h"
+#include "user/Desktop.h"
 #include "user/Window.h"
 #include "user/WindowTree.h"
 
@@ -49,6 +50,11 @@ std::u16string windowText(HWND window) {
     std::u16string text(size_t(GetWindowTextLengthW(window)) + 1, u'\0');
     text.resize(size_t(GetWindowTextW(window, text.data(), int(text.size()))));
     return text;
+}
+
+COLORREF screenPixel(POINT screen) {
+    const uint32_t pixel = user::desktop().compose().at(screen.x, screen.y);
+    return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
 }
 
 }  // namespace vlt::test

@@ -23,5 +23,7 @@ void pumpMessages();
 // dialog leaves none behind.
 HWND topWindowOver(HWND host);
 std::u16string windowText(HWND window);
+// The composed screen's colour at a point, as painted so far.
+COLORREF screenPixel(POINT screen);
 
 }  // namespace vlt::test

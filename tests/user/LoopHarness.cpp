@@ -1,25 +1,14 @@
 #include "user/LoopHarness.h"
 
 #include "display/Display.h"
+#include "support/StepsThenQuit.h"
 
 namespace vlt::test {
 
 std::function<LRESULT(HWND, UINT, WPARAM, LPARAM, bool&)> onMessage;
 
-// Once the steps are done and the loop is idle again, the loop ends.
-void StepSource::runNext() {
-    if (steps_.empty()) {
-        finished_ = true;
-        PostQuitMessage(0);
-        return;
-    }
-    auto step = std::move(steps_.front());
-    steps_.pop_front();
-    step();
-}
-
 int runSteps(std::deque<std::function<void()>> steps) {
-    StepSource source(std::move(steps));
+    StepsThenQuit source(std::move(steps));
     display::backend().setCommandSource(&source);
     int dispatched = 0;
     MSG msg;

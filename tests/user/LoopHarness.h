@@ -2,7 +2,6 @@
 // script: each step runs when the loop has nothing else to do, as script commands do.
 #pragma once
 
-#include "display/CommandSource.h"
 #include "display/DeviceEvent.h"
 
 #include <windows.h>
@@ -13,17 +12,6 @@
 #include <vector>
 
 namespace vlt::test {
-
-class StepSource : public display::CommandSource {
-public:
-    explicit StepSource(std::deque<std::function<void()>> steps) : steps_(std::move(steps)) {}
-    bool hasCommand() const override { return !finished_; }
-    void runNext() override;
-
-private:
-    std::deque<std::function<void()>> steps_;
-    bool finished_ = false;
-};
 
 // Runs GetMessage/Translate/Dispatch until the steps are done and the queue is idle; returns
 // the number of messages dispatched.
