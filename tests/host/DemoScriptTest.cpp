@@ -5,23 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <regex>
-#include <sstream>
 
 namespace {
 
 using vlt::test::HostResult;
 using vlt::test::HostRun;
+using vlt::test::readFile;
 namespace fs = std::filesystem;
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<std::string> snapshotsNamedIn(const std::string& script) {
     std::vector<std::string> names;

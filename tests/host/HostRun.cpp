@@ -11,13 +11,6 @@
 namespace vlt::test {
 namespace {
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> out;
     std::istringstream in(text);
@@ -26,6 +19,13 @@ std::vector<std::string> lines(const std::string& text) {
 }
 
 }  // namespace
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 std::string probeModule(const std::string& name) { return std::string(VLT_PROBE_DIR) + "/" + name; }
 std::string hostBinary() { return std::string(VLT_BIN_DIR) + "/veltrand-host"; }

@@ -31,6 +31,7 @@ private:
     std::string folder_;
 };
 
+std::string readFile(const std::string& path);  // empty when unreadable
 std::string probeModule(const std::string& name = "HostProbe.vlt");
 std::string hostBinary();
 
