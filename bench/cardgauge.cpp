@@ -5,7 +5,7 @@
 
 #include "plugin_api.h"
 
-#include "MemoryCanvas.h"
+#include "support/MemoryCanvas.h"
 #include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>

@@ -8,7 +8,7 @@
 #include "runtime/Utf.h"
 #include "system/ClockSource.h"
 
-#include "MemoryCanvas.h"
+#include "support/MemoryCanvas.h"
 #include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>

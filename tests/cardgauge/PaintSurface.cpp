@@ -4,36 +4,17 @@
 
 namespace cardgauge::test {
 
-PaintSurface::PaintSurface(int width, int height) : width_(width), height_(height) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // top-down
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    dc_ = CreateCompatibleDC(nullptr);
-    void* bits = nullptr;
-    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    bits_ = static_cast<uint32_t*>(bits);
-    previousBitmap_ = SelectObject(dc_, bitmap_);
-    const RECT all = {0, 0, width, height};
-    HBRUSH background = CreateSolidBrush(kBackground);
-    FillRect(dc_, &all, background);
-    DeleteObject(background);
+PaintSurface::PaintSurface(int width, int height)
+    : canvas_(width, height), bits_(static_cast<const uint32_t*>(canvas_.bits)) {
+    canvas_.fill(kBackground);
 }
 
-PaintSurface::~PaintSurface() {
-    SelectObject(dc_, previousBitmap_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
-}
-
-COLORREF PaintSurface::pixel(int x, int y) const { return GetPixel(dc_, x, y); }
+COLORREF PaintSurface::pixel(int x, int y) const { return GetPixel(canvas_.dc, x, y); }
 
 bool PaintSurface::samePixelsAs(const PaintSurface& other) const {
-    const size_t count = size_t(width_) * size_t(height_);
-    return width_ == other.width_ && height_ == other.height_ && std::equal(bits_, bits_ + count, other.bits_);
+    const size_t count = size_t(canvas_.width) * size_t(canvas_.height);
+    return canvas_.width == other.canvas_.width && canvas_.height == other.canvas_.height &&
+           std::equal(bits_, bits_ + count, other.bits_);
 }
 
 int PaintSurface::rightmostColumnOf(COLORREF colour, int left, int top, int right, int bottom) const {

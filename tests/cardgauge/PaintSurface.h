@@ -1,6 +1,8 @@
 // A memory device context over a 32-bit DIB section, cleared to a background colour.
 #pragma once
 
+#include "support/MemoryCanvas.h"
+
 #include <windows.h>
 
 namespace cardgauge::test {
@@ -10,23 +12,18 @@ public:
     static constexpr COLORREF kBackground = 0x00ff00;
 
     PaintSurface(int width, int height);
-    ~PaintSurface();
     PaintSurface(const PaintSurface&) = delete;
     PaintSurface& operator=(const PaintSurface&) = delete;
 
-    HDC dc() const { return dc_; }
+    HDC dc() const { return canvas_.dc; }
     COLORREF pixel(int x, int y) const;
     bool samePixelsAs(const PaintSurface& other) const;
     // The rightmost column of [left, right) holding `colour` in any row of [top, bottom), or -1.
     int rightmostColumnOf(COLORREF colour, int left, int top, int right, int bottom) const;
 
 private:
-    int width_;
-    int height_;
-    HDC dc_ = nullptr;
-    HBITMAP bitmap_ = nullptr;
-    HGDIOBJ previousBitmap_ = nullptr;
-    uint32_t* bits_ = nullptr;
+    MemoryCanvas canvas_;
+    const uint32_t* bits_;
 };
 
 }  // namespace cardgauge::test

@@ -2,6 +2,8 @@
 // memory canvas to draw on.
 #pragma once
 
+#include "support/MemoryCanvas.h"
+
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -14,20 +16,15 @@ namespace clocktest {
 // A 32-bit memory device context filled with one colour.
 class Canvas {
 public:
-    Canvas(int width, int height, COLORREF fill = 0xFFFFFF);
-    ~Canvas();
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
+    Canvas(int width, int height, COLORREF fill = 0xFFFFFF) : canvas_(width, height) { canvas_.fill(fill); }
 
-    HDC dc() const { return dc_; }
-    COLORREF at(int x, int y) const { return GetPixel(dc_, x, y); }
+    HDC dc() const { return canvas_.dc; }
+    COLORREF at(int x, int y) const { return GetPixel(canvas_.dc, x, y); }
     // Pixels that differ from the fill, counted inside [left, right) x [top, bottom).
     int countNot(COLORREF fill, int left, int top, int right, int bottom) const;
 
 private:
-    HDC dc_ = nullptr;
-    HBITMAP bitmap_ = nullptr;
-    HGDIOBJ previous_ = nullptr;
+    MemoryCanvas canvas_;
 };
 
 class ClockTestbed : public ::testing::Test {

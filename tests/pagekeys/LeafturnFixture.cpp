@@ -17,22 +17,8 @@ void LeafturnFixture::SetUp() {
     registry::setStorePath(tempFolder_ + "/registry.reg");
     input::drain();
 
-    // A fresh memory DC would make a monochrome compatible bitmap; a DIB section keeps colours.
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = kHostRect.right;
-    info.bmiHeader.biHeight = -kHostRect.bottom;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    dc_ = CreateCompatibleDC(nullptr);
-    void* bits = nullptr;
-    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    previousBitmap_ = SelectObject(dc_, bitmap_);
-    const RECT all = {0, 0, kHostRect.right, kHostRect.bottom};
-    HBRUSH background = CreateSolidBrush(kBackground);
-    FillRect(dc_, &all, background);
-    DeleteObject(background);
+    canvas_ = std::make_unique<MemoryCanvas>(kHostRect.right, kHostRect.bottom);
+    canvas_->fill(kBackground);
 
     plugin_ = std::make_unique<LoadedPlugin>("Leafturn.vlt");
     ASSERT_NE(plugin_->handle(), nullptr);
@@ -43,9 +29,7 @@ void LeafturnFixture::TearDown() {
         EXPECT_EQ(plugin_->entry<OnTermFn>("OnTerm")(), 0);
     }
     plugin_.reset();
-    SelectObject(dc_, previousBitmap_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
+    canvas_.reset();
     registry::setStorePath("");
     std::filesystem::remove_all(tempFolder_);
 }
@@ -56,7 +40,7 @@ void LeafturnFixture::start(int level) {
 }
 
 void LeafturnFixture::paint(const HostRect& rect) {
-    ASSERT_EQ(plugin_->entry<OnPaintFn>("OnPaint")(0, dc_, &rect), 0);
+    ASSERT_EQ(plugin_->entry<OnPaintFn>("OnPaint")(0, canvas_->dc, &rect), 0);
 }
 
 int LeafturnFixture::tapUp(int x, int y, const HostRect& rect) {

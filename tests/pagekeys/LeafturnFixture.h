@@ -2,6 +2,7 @@
 #pragma once
 
 #include "support/LoadedPlugin.h"
+#include "support/MemoryCanvas.h"
 #include "system/InputJournal.h"
 
 #include <memory>
@@ -25,7 +26,7 @@ protected:
     int setPage(int page);
     // The keys typed since the last call, each checked to be a whole stroke: down, beep, up.
     std::vector<BYTE> typedKeys();
-    COLORREF pixel(int x, int y) const { return GetPixel(dc_, x, y); }
+    COLORREF pixel(int x, int y) const { return GetPixel(canvas_->dc, x, y); }
 
     static void setRegistryText(const char16_t* name, const std::u16string& text);
     struct StoredValue {
@@ -37,9 +38,7 @@ protected:
 private:
     std::string tempFolder_;
     std::unique_ptr<LoadedPlugin> plugin_;
-    HDC dc_ = nullptr;
-    HBITMAP bitmap_ = nullptr;
-    HGDIOBJ previousBitmap_ = nullptr;
+    std::unique_ptr<MemoryCanvas> canvas_;
 };
 
 }  // namespace vlt::test

@@ -1,10 +1,11 @@
-// A 32-bit top-down DIB selected into a memory DC, for benchmarks that paint like the host does.
+// A 32-bit top-down DIB selected into a memory DC: a fresh memory DC alone would give a
+// monochrome compatible bitmap. Tests and benchmarks paint on it as the host does.
 #pragma once
 
 #include <windows.h>
 
 struct MemoryCanvas {
-    MemoryCanvas(int width, int height) {
+    MemoryCanvas(int width, int height) : width(width), height(height) {
         dc = CreateCompatibleDC(nullptr);
         BITMAPINFO info = {};
         info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
@@ -16,9 +17,17 @@ struct MemoryCanvas {
         DeleteObject(bitmap);
         DeleteDC(dc);
     }
+    void fill(COLORREF color) {
+        const RECT all = {0, 0, width, height};
+        HBRUSH brush = CreateSolidBrush(color);
+        FillRect(dc, &all, brush);
+        DeleteObject(brush);
+    }
     MemoryCanvas(const MemoryCanvas&) = delete;
     MemoryCanvas& operator=(const MemoryCanvas&) = delete;
 
+    int width;
+    int height;
     HDC dc;
     HBITMAP bitmap;
     HGDIOBJ previous;
