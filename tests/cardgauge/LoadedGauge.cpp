@@ -1,5 +1,7 @@
 #include "LoadedGauge.h"
 
+#include "support/RegistryValues.h"
+
 namespace cardgauge::test {
 
 namespace {
@@ -37,24 +39,14 @@ void LoadedGauge::paint(PaintSurface& surface, const HostRect& rect) {
 }
 
 void LoadedGauge::setRegistryText(const char16_t* name, const std::u16string& text) {
-    HKEY key;
-    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kMemslotKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
-              ERROR_SUCCESS);
-    RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
-                   DWORD(text.size() + 1) * sizeof(char16_t));
-    RegCloseKey(key);
+    vlt::test::putRegistryText(kMemslotKey, name, text);
 }
 
 std::u16string LoadedGauge::registryText(const char16_t* name) {
-    HKEY key;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, kMemslotKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return u"<no key>";
-    WCHAR text[64] = {};
-    DWORD bytes = sizeof(text) - sizeof(WCHAR);
-    DWORD type = 0;
-    const LONG status = RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(text), &bytes);
-    RegCloseKey(key);
-    if (status != ERROR_SUCCESS) return u"<no value>";
-    return type == REG_SZ ? std::u16string(text) : u"<not REG_SZ>";
+    using Found = vlt::test::RegistryRead::Found;
+    const vlt::test::RegistryRead read = vlt::test::readRegistryValue(kMemslotKey, name);
+    if (read.found != Found::value) return read.found == Found::noKey ? u"<no key>" : u"<no value>";
+    return read.type == REG_SZ ? read.text() : u"<not REG_SZ>";
 }
 
 }  // namespace cardgauge::test

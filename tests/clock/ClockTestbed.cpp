@@ -4,6 +4,7 @@
 #include "registry/RegistryConfig.h"
 #include "runtime/Utf.h"
 #include "settings/ClockSettings.h"
+#include "support/RegistryValues.h"
 #include "system/ClockSource.h"
 
 #include <atomic>
@@ -43,23 +44,14 @@ void ClockTestbed::setTime(int hour, int minute) {
 }
 
 void ClockTestbed::putValue(const WCHAR* name, const std::u16string& text, bool withNul) {
-    HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, horlan::kClockKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
-                              nullptr),
-              ERROR_SUCCESS);
-    const DWORD bytes = DWORD((text.size() + (withNul ? 1 : 0)) * sizeof(WCHAR));
-    RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()), bytes);
-    RegCloseKey(key);
+    vlt::test::putRegistryText(horlan::kClockKey, name, text, withNul);
 }
 
 std::u16string ClockTestbed::storedValue(const WCHAR* name) {
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, horlan::kClockKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return u"<no key>";
-    WCHAR text[1024] = {};
-    DWORD bytes = sizeof(text) - sizeof(WCHAR);
-    const LONG result = RegQueryValueExW(key, name, nullptr, nullptr, reinterpret_cast<LPBYTE>(text), &bytes);
-    RegCloseKey(key);
-    return result == ERROR_SUCCESS ? std::u16string(text) : u"<missing>";
+    using Found = vlt::test::RegistryRead::Found;
+    const vlt::test::RegistryRead read = vlt::test::readRegistryValue(horlan::kClockKey, name);
+    if (read.found == Found::noKey) return u"<no key>";
+    return read.found == Found::value ? read.text() : u"<missing>";
 }
 
 std::u16string ClockTestbed::devicePath(const std::string& name) { return u"\\" + vlt::toUtf16(name); }

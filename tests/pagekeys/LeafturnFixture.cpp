@@ -1,6 +1,7 @@
 #include "LeafturnFixture.h"
 
 #include "registry/RegistryConfig.h"
+#include "support/RegistryValues.h"
 
 #include <filesystem>
 
@@ -73,25 +74,13 @@ std::vector<BYTE> LeafturnFixture::typedKeys() {
 }
 
 void LeafturnFixture::setRegistryText(const char16_t* name, const std::u16string& text) {
-    HKEY key;
-    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kLeafturnKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
-              ERROR_SUCCESS);
-    RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
-                   DWORD(text.size() + 1) * sizeof(char16_t));
-    RegCloseKey(key);
+    putRegistryText(kLeafturnKey, name, text);
 }
 
 std::optional<LeafturnFixture::StoredValue> LeafturnFixture::registryValue(const char16_t* name) {
-    HKEY key;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, kLeafturnKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return std::nullopt;
-    char16_t text[64] = {};
-    DWORD bytes = sizeof text;
-    StoredValue value;
-    const LONG status = RegQueryValueExW(key, name, nullptr, &value.type, reinterpret_cast<BYTE*>(text), &bytes);
-    RegCloseKey(key);
-    if (status != ERROR_SUCCESS) return std::nullopt;
-    value.text.assign(text, bytes / sizeof(char16_t));
-    return value;
+    RegistryRead read = readRegistryValue(kLeafturnKey, name);
+    if (read.found != RegistryRead::Found::value) return std::nullopt;
+    return StoredValue{read.type, std::move(read.data)};
 }
 
 }  // namespace vlt::test

@@ -1,9 +1,10 @@
 #include "SheetTestbed.h"
 
 #include "display/Display.h"
-#include "support/DeviceInput.h"
 #include "files/DeviceRoot.h"
 #include "registry/RegistryConfig.h"
+#include "support/DeviceInput.h"
+#include "support/RegistryValues.h"
 #include "system/ClockSource.h"
 #include "user/Window.h"
 #include "user/WindowTree.h"
@@ -234,22 +235,12 @@ SheetTestbed::Locator SheetTestbed::dialogItem(int id) {
 
 
 std::u16string SheetTestbed::storedValue(const WCHAR* name) const {
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, kClockKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return u"<missing>";
-    WCHAR text[300] = {};
-    DWORD bytes = sizeof(text) - sizeof(WCHAR);
-    const LONG result = RegQueryValueExW(key, name, nullptr, nullptr, reinterpret_cast<LPBYTE>(text), &bytes);
-    RegCloseKey(key);
-    return result == ERROR_SUCCESS ? std::u16string(text) : u"<missing>";
+    const vlt::test::RegistryRead read = vlt::test::readRegistryValue(kClockKey, name);
+    return read.found == vlt::test::RegistryRead::Found::value ? read.text() : u"<missing>";
 }
 
 void SheetTestbed::putValue(const WCHAR* name, const std::u16string& text) {
-    HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kClockKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
-              ERROR_SUCCESS);
-    RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
-                   DWORD((text.size() + 1) * sizeof(WCHAR)));
-    RegCloseKey(key);
+    vlt::test::putRegistryText(kClockKey, name, text);
 }
 
 COLORREF SheetTestbed::hostPixel(int x, int y) const {
