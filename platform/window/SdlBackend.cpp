@@ -84,6 +84,8 @@ constexpr int kUnwatchedPollMs = 10;
 std::unique_ptr<SdlBackend> SdlBackend::open(const WindowSetup& setup, std::string& error) {
     // Without this SDL backs the window surface with a GL texture; a 240 x 320 frame needs no GL.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // A clock on the screen is no reason to keep the display awake (SDL's default would).
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return nullptr;
