@@ -111,6 +111,7 @@ BENCHMARK(BM_PaintFourRows);
 void BM_DrawFourTexts(benchmark::State& state) {
     MemoryCanvas canvas(240, 294);
     SetBkMode(canvas.dc, TRANSPARENT);
+    SetTextColor(canvas.dc, RGB(255, 255, 255));  // black text would not show on the black canvas
     for (auto _ : state) {
         for (int row = 0; row < kCards; ++row) {
             RECT rect = {66, 252 - 16 * row, 164, 260 - 16 * row};
