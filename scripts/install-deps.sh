@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth
   x11-apps libx11-dev
+  dpkg-dev file desktop-file-utils man-db
 )
 
 missing=()
