@@ -37,7 +37,7 @@ Ink referenceInk(HWND window, const std::u16string& text) {
     if (font) SelectObject(canvas.dc, font);
     SetBkMode(canvas.dc, TRANSPARENT);
     SetTextColor(canvas.dc, RGB(0, 0, 0));
-    TextOutW(canvas.dc, kPad, kPad, text.c_str(), int(text.size()));
+    ExtTextOutW(canvas.dc, kPad, kPad, 0, nullptr, text.c_str(), UINT(text.size()), nullptr);
     const auto* bits = static_cast<const uint32_t*>(canvas.bits);
     for (int y = 0; y < ink.height; ++y)
         for (int x = 0; x < ink.width; ++x)
@@ -85,16 +85,6 @@ void expectWhole(const Sample& sample) {
                                                        << "\" is lost";
 }
 
-std::u16string columnTitle(HWND list, int column) {
-    WCHAR text[64] = {};
-    LVCOLUMNW info{};
-    info.mask = LVCF_TEXT;
-    info.pszText = text;
-    info.cchTextMax = 64;
-    SendMessageW(list, LVM_GETCOLUMNW, WPARAM(column), LPARAM(&info));
-    return text;
-}
-
 // The edit a drop-down combo holds: the child that has the focus once the combo is focused.
 HWND comboEdit(int comboId) {
     HWND combo = GetDlgItem(GalleryTestbed::gallery(), comboId);
@@ -120,7 +110,7 @@ TEST_F(TextInkTest, GalleryControlsDrawTheirTextWhole) {
             {"edit", item(IDC_GALLERY_NAME), u"Tag 302"},
             {"combo's edit", [] { return comboEdit(IDC_GALLERY_COLOUR); }, u"302"},
             {"drop-down list field", item(IDC_GALLERY_FRUIT), u"Fig", RGB(0, 0, 0)},
-            {"list view header", [list] { return list; }, columnTitle(list, 0)},
+            {"list view header", [list] { return list; }, u"Name"},
             {"list view item", [list] { return list; }, listLabel(1)},
         };
         for (const Sample& sample : samples) expectWhole(sample);

@@ -62,7 +62,7 @@ TEST_F(SheetKeyboardTest, LeftAndRightOnTheStripSwitchPagesAndKeepTheFocus) {
 TEST_F(SheetKeyboardTest, TappingATabMovesTheFocusIntoTheNewPage) {
     HWND focus = nullptr;
     HWND firstControl = nullptr;
-    HWND dialogAfterSpace = nullptr;
+    std::u16string dialogAfterSpace;
     tapTab(u"Color");  // its "Long" button takes the focus as the page is made
     tapTab(u"Option");
     then([&] {
@@ -70,11 +70,11 @@ TEST_F(SheetKeyboardTest, TappingATabMovesTheFocusIntoTheNewPage) {
         firstControl = GetDlgItem(currentPage(), kClockBmp);
     });
     key(VK_SPACE);
-    then([&dialogAfterSpace] { dialogAfterSpace = activeDialog(); });
+    then([&dialogAfterSpace] { dialogAfterSpace = textOf(activeDialog()); });
     key(VK_ESCAPE);
     tapMarker();
     EXPECT_EQ(focus, firstControl);
-    EXPECT_EQ(textOf(dialogAfterSpace), u"Setup") << "Space reached the hidden page's button";
+    EXPECT_EQ(dialogAfterSpace, u"Setup") << "Space reached the hidden page's button";
 }
 
 TEST_F(SheetKeyboardTest, TabIntoAComboSelectsItsTextSoTypingReplacesIt) {
