@@ -27,8 +27,7 @@ LRESULT EditControl::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         // Enter and Tab go to the dialog unless a multi-line edit asks for Enter itself, or the
         // list of the combo holding this edit is down and takes them.
         if (multiline() && style() & ES_WANTRETURN) return DLGC_WANTALLKEYS;
-        if (ComboBoxControl* combo = ComboBoxControl::of(GetParent(window())); combo && combo->dropped())
-            return DLGC_WANTALLKEYS;
+        if (ComboBoxControl* combo = holdingCombo(); combo && combo->dropped()) return DLGC_WANTALLKEYS;
         return DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_HASSETSEL;
     case WM_SETTEXT:
         model_.setText(lParam ? std::u16string(utf16View(reinterpret_cast<LPCWSTR>(lParam))) : std::u16string());
@@ -39,8 +38,7 @@ LRESULT EditControl::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CHAR: typed(char16_t(wParam)); return 0;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-        if (ComboBoxControl* combo = ComboBoxControl::of(GetParent(window()));
-            combo && combo->takesKey(wParam, message == WM_SYSKEYDOWN))
+        if (ComboBoxControl* combo = holdingCombo(); combo && combo->takesKey(wParam, message == WM_SYSKEYDOWN))
             return SendMessageW(GetParent(window()), message, wParam, lParam);
         if (message == WM_KEYDOWN && key(wParam)) return 0;
         return Control::handle(message, wParam, lParam);
@@ -85,6 +83,10 @@ LRESULT EditControl::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case EM_GETLINECOUNT: return LRESULT(layout().size());
     }
     return Control::handle(message, wParam, lParam);
+}
+
+ComboBoxControl* EditControl::holdingCombo() const {
+    return ComboBoxControl::of(GetParent(window()));
 }
 
 RECT EditControl::textArea() const {
