@@ -132,15 +132,25 @@ std::string ScriptRunner::pen(const Args& args, DeviceEvent::Kind kind) {
     return "";
 }
 
+// A chord such as "alt+down" holds the keys before the last one while that one is pressed.
 std::string ScriptRunner::key(const Args& args) {
-    std::optional<BYTE> vk = args.size() == 1 ? virtualKeyNamed(args[0]) : std::nullopt;
-    if (!vk) return args.size() == 1 ? "unknown key '" + args[0] + "'" : "expected a key name";
-    for (auto kind : {DeviceEvent::Kind::KeyDown, DeviceEvent::Kind::KeyUp}) {
+    if (args.size() != 1) return "expected a key name";
+    std::vector<BYTE> chord;
+    std::istringstream names(args[0]);
+    for (std::string name; std::getline(names, name, '+');) {
+        std::optional<BYTE> vk = virtualKeyNamed(name);
+        if (!vk) return "unknown key '" + args[0] + "'";
+        chord.push_back(*vk);
+    }
+    if (chord.empty()) return "expected a key name";
+    auto send = [this](DeviceEvent::Kind kind, BYTE vk) {
         DeviceEvent event;
         event.kind = kind;
-        event.virtualKey = *vk;
+        event.virtualKey = vk;
         inject(event);
-    }
+    };
+    for (BYTE vk : chord) send(DeviceEvent::Kind::KeyDown, vk);
+    for (auto vk = chord.rbegin(); vk != chord.rend(); ++vk) send(DeviceEvent::Kind::KeyUp, *vk);
     return "";
 }
 

@@ -31,6 +31,12 @@ ComboBoxControl::~ComboBoxControl() {
     if (dropDown_ && IsWindow(dropDown_)) DestroyWindow(dropDown_);
 }
 
+ComboBoxControl* ComboBoxControl::of(HWND window) {
+    if (!IsWindow(window) || GetWindowLongPtrW(window, GWL_WNDPROC) != LONG_PTR(&controlProc<ComboBoxControl>))
+        return nullptr;
+    return reinterpret_cast<ComboBoxControl*>(GetWindowLongPtrW(window, 0));
+}
+
 int ComboBoxControl::itemHeight() const {
     HDC dc = GetDC(window());
     selectFont(dc);
@@ -108,7 +114,8 @@ LRESULT ComboBoxControl::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ENABLE:
         if (edit_) EnableWindow(edit_, BOOL(wParam));
         return Control::handle(message, wParam, lParam);
-    case WM_KEYDOWN: return key(wParam) ? 0 : Control::handle(message, wParam, lParam);
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: return key(wParam, message == WM_SYSKEYDOWN) ? 0 : Control::handle(message, wParam, lParam);
     case WM_COMMAND:
         if (LOWORD(wParam) == editId && HIWORD(wParam) == EN_CHANGE) notifyCommand(CBN_EDITCHANGE);
         if (LOWORD(wParam) == editId && HIWORD(wParam) == EN_UPDATE) notifyCommand(CBN_EDITUPDATE);
@@ -221,23 +228,46 @@ void ComboBoxControl::closeDropDown(int picked) {
     invalidate();
     if (picked >= 0) select(picked, true);
     notifyCommand(CBN_CLOSEUP);
-    if (picked >= 0) notifyCommand(CBN_SELENDOK);
+    notifyCommand(picked >= 0 ? CBN_SELENDOK : CBN_SELENDCANCEL);
 }
 
-bool ComboBoxControl::key(WPARAM virtualKey) {
+// While the list is down it owns the moving keys, Enter and Escape; F4 and Alt+Up/Down drop or
+// close it, and a closed combo steps its selection with Up and Down.
+ComboBoxControl::KeyUse ComboBoxControl::keyUse(WPARAM virtualKey, bool alt) const {
+    bool arrow = virtualKey == VK_UP || virtualKey == VK_DOWN;
+    if (virtualKey == VK_F4 || (alt && arrow)) return KeyUse::toggle;
+    if (alt) return KeyUse::none;
+    if (!dropDown_) return arrow ? KeyUse::step : KeyUse::none;
+    switch (virtualKey) {
+    case VK_UP:
+    case VK_DOWN:
+    case VK_HOME:
+    case VK_END:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_RETURN:
+    case VK_ESCAPE: return KeyUse::toList;
+    }
+    return KeyUse::none;
+}
+
+bool ComboBoxControl::takesKey(WPARAM virtualKey, bool alt) const {
+    return keyUse(virtualKey, alt) != KeyUse::none;
+}
+
+bool ComboBoxControl::key(WPARAM virtualKey, bool alt) {
     int count = entries_.count();
     int current = entries_.selection();
-    switch (virtualKey) {
-    case VK_ESCAPE:
-    case VK_RETURN:
-        if (!dropDown_) return false;
-        closeDropDown(virtualKey == VK_RETURN ? current : -1);
+    switch (keyUse(virtualKey, alt)) {
+    case KeyUse::none: return false;
+    case KeyUse::toList: SendMessageW(dropDown_, WM_KEYDOWN, virtualKey, 0); return true;
+    case KeyUse::toggle:
+        // Closing by key takes the highlighted entry, as Enter does.
+        if (dropDown_) SendMessageW(dropDown_, WM_KEYDOWN, VK_RETURN, 0);
+        else showDropDown(true);
         return true;
-    case VK_DOWN:
-        if (count) select(std::min(current + 1, count - 1), true);
-        return true;
-    case VK_UP:
-        if (count) select(std::max(current - 1, 0), true);
+    case KeyUse::step:
+        if (count) select(std::clamp(current + (virtualKey == VK_DOWN ? 1 : -1), 0, count - 1), true);
         return true;
     }
     return false;

@@ -13,7 +13,12 @@ public:
     ~ComboBoxControl() override;
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+    // The combo behind a window, or null when it is not one.
+    static ComboBoxControl* of(HWND window);
     const ComboListModel& entries() const { return entries_; }
+    bool dropped() const { return dropDown_ != nullptr; }
+    // Whether the combo acts on this key; its edit passes such keys on to it.
+    bool takesKey(WPARAM virtualKey, bool alt) const;
     int itemHeight() const;
     // From the drop-down: the entry the user picked, or -1 when it closed without a pick.
     void closeDropDown(int picked);
@@ -33,7 +38,9 @@ private:
     LRESULT listMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT copyEntry(int index, LPWSTR buffer) const;
     LRESULT textMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    bool key(WPARAM virtualKey);
+    enum class KeyUse { none, toList, toggle, step };
+    KeyUse keyUse(WPARAM virtualKey, bool alt) const;
+    bool key(WPARAM virtualKey, bool alt);
     void draw(HDC dc, const RECT& client) const;
 
     ComboListModel entries_;

@@ -48,6 +48,30 @@ void ComboDropList::scrollTo(int top) {
     invalidate();
 }
 
+void ComboDropList::highlight(int row) {
+    int count = combo_->entries().count();
+    if (count == 0) return;
+    hot_ = std::clamp(row, 0, count - 1);
+    if (hot_ < top_) scrollTo(hot_);
+    else if (hot_ >= top_ + visibleRows()) scrollTo(hot_ - visibleRows() + 1);
+    invalidate();
+}
+
+bool ComboDropList::key(WPARAM virtualKey) {
+    int page = std::max(1, visibleRows() - 1);
+    switch (virtualKey) {
+    case VK_UP: highlight(hot_ < 0 ? 0 : hot_ - 1); return true;
+    case VK_DOWN: highlight(hot_ + 1); return true;
+    case VK_HOME: highlight(0); return true;
+    case VK_END: highlight(combo_->entries().count() - 1); return true;
+    case VK_PRIOR: highlight(hot_ - page); return true;
+    case VK_NEXT: highlight(hot_ + page); return true;
+    case VK_RETURN: finish(hot_); return true;
+    case VK_ESCAPE: finish(-1); return true;
+    }
+    return false;
+}
+
 LRESULT ComboDropList::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     switch (message) {
@@ -84,6 +108,9 @@ LRESULT ComboDropList::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CAPTURECHANGED:
         if (HWND(lParam) != window()) finish(-1);
         return 0;
+    case WM_KEYDOWN:
+        if (combo_ && key(wParam)) return 0;
+        break;
     }
     return Control::handle(message, wParam, lParam);
 }

@@ -23,6 +23,9 @@ private:
     int visibleRows() const;
     int rowAt(POINT point) const;
     void scrollTo(int top);
+    // Up, Down, Home, End and the page keys move the highlight; Enter takes it, Escape drops it.
+    bool key(WPARAM virtualKey);
+    void highlight(int row);
     void finish(int picked);
     void draw(HDC dc, const RECT& client) const;
 

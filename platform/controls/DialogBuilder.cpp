@@ -110,7 +110,7 @@ HWND buildDialog(const DialogTemplate& dialogTemplate, const DialogRequest& requ
         }
     }
     HWND first = firstTabStop(dialog);
-    if (SendMessageW(dialog, WM_INITDIALOG, WPARAM(first), request.initParam) && first && IsWindow(first)) SetFocus(first);
+    if (SendMessageW(dialog, WM_INITDIALOG, WPARAM(first), request.initParam) && first && IsWindow(first)) focusControl(first);
     bool visible = (dialogTemplate.style | request.extraStyle) & WS_VISIBLE;
     if (IsWindow(dialog) && visible && !request.modal) ShowWindow(dialog, SW_SHOW);
     return IsWindow(dialog) ? dialog : nullptr;

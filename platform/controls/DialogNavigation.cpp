@@ -49,6 +49,12 @@ bool pressEnter(HWND dialog, HWND focus) {
 
 }  // namespace
 
+void focusControl(HWND control) {
+    if (!control || !SetFocus(control)) return;
+    HWND focus = GetFocus();
+    if (dialogCode(focus, {}) & DLGC_HASSETSEL) SendMessageW(focus, EM_SETSEL, 0, -1);
+}
+
 std::vector<HWND> tabStops(HWND dialog) {
     std::vector<HWND> stops;
     if (user::Window* window = user::windowTree().find(dialog)) collectTabStops(*window, stops);
@@ -91,7 +97,7 @@ bool translateDialogKey(HWND dialog, const MSG& msg) {
     switch (key) {
     case VK_TAB:
         if (code & DLGC_WANTTAB) return false;
-        if (HWND next = nextTabStop(dialog, focus, GetKeyState(VK_SHIFT) < 0)) SetFocus(next);
+        focusControl(nextTabStop(dialog, focus, GetKeyState(VK_SHIFT) < 0));
         return true;
     case VK_RETURN: return pressEnter(dialog, focus);
     case VK_ESCAPE: pressButton(dialog, IDCANCEL); return true;

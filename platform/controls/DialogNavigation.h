@@ -8,6 +8,9 @@
 
 namespace vlt::controls {
 
+// Focuses as the dialog manager does: a control answering DLGC_HASSETSEL gets its text
+// selected whole (for a combo, the edit it passes the focus to).
+void focusControl(HWND control);
 // Visible, enabled tab stops in creation order, those of child dialogs in their place.
 std::vector<HWND> tabStops(HWND dialog);
 HWND firstTabStop(HWND dialog);

@@ -1,5 +1,6 @@
 #include "controls/EditControl.h"
 
+#include "controls/ComboBoxControl.h"
 #include "controls/StylePainter.h"
 #include "runtime/Utf.h"
 
@@ -23,8 +24,10 @@ LRESULT EditControl::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT: paint([this](HDC dc, const RECT& client) { draw(dc, client); }); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_GETDLGCODE:
-        // Enter and Tab go to the dialog unless a multi-line edit asks for Enter itself.
+        // Enter and Tab go to the dialog unless a multi-line edit asks for Enter itself, or the
+        // list of the combo holding this edit is down and takes them.
         if (multiline() && style() & ES_WANTRETURN) return DLGC_WANTALLKEYS;
+        if (ComboBoxControl* combo = holdingCombo(); combo && combo->dropped()) return DLGC_WANTALLKEYS;
         return DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_HASSETSEL;
     case WM_SETTEXT:
         model_.setText(lParam ? std::u16string(utf16View(reinterpret_cast<LPCWSTR>(lParam))) : std::u16string());
@@ -33,7 +36,12 @@ LRESULT EditControl::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         changed(false);
         return TRUE;
     case WM_CHAR: typed(char16_t(wParam)); return 0;
-    case WM_KEYDOWN: return key(wParam) ? 0 : Control::handle(message, wParam, lParam);
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        if (ComboBoxControl* combo = holdingCombo(); combo && combo->takesKey(wParam, message == WM_SYSKEYDOWN))
+            return SendMessageW(GetParent(window()), message, wParam, lParam);
+        if (message == WM_KEYDOWN && key(wParam)) return 0;
+        return Control::handle(message, wParam, lParam);
     case WM_LBUTTONDOWN:
         SetFocus(window());
         SetCapture(window());
@@ -77,10 +85,17 @@ LRESULT EditControl::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     return Control::handle(message, wParam, lParam);
 }
 
+ComboBoxControl* EditControl::holdingCombo() const {
+    return ComboBoxControl::of(GetParent(window()));
+}
+
 RECT EditControl::textArea() const {
     RECT client;
     GetClientRect(window(), &client);
-    InflateRect(&client, -StylePainter::editMargin, -StylePainter::editMargin);
+    // Without a border (a combo's edit) the line starts at the top, so the field's height is the
+    // font's cell and no row of a glyph is lost.
+    int vertical = style() & WS_BORDER ? StylePainter::editMargin : 0;
+    InflateRect(&client, -StylePainter::editMargin, -vertical);
     return client;
 }
 
@@ -206,7 +221,8 @@ void EditControl::syncWindowText() {
 
 void EditControl::draw(HDC dc, const RECT& client) const {
     bool enabled = IsWindowEnabled(window());
-    RECT area = StylePainter::editField(dc, client, enabled);
+    StylePainter::editField(dc, client, enabled);
+    RECT area = textArea();
     IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
     auto lines = layout();
     int height = lineHeight();

@@ -9,6 +9,8 @@
 
 namespace vlt::controls {
 
+class ComboBoxControl;
+
 class EditControl : public Control {
 public:
     EditControl(HWND window, const CREATESTRUCTW& create);
@@ -16,6 +18,8 @@ public:
 
 private:
     bool multiline() const { return style() & ES_MULTILINE; }
+    // The combo this edit is the text field of, or null.
+    ComboBoxControl* holdingCombo() const;
     RECT textArea() const;
     int lineHeight() const;
     int measure(std::u16string_view run) const;

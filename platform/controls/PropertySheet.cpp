@@ -3,6 +3,7 @@
 #include "controls/ControlClasses.h"
 #include "controls/Dialog.h"
 #include "controls/DialogBuilder.h"
+#include "controls/DialogNavigation.h"
 #include "controls/ModalLoop.h"
 
 #include <algorithm>
@@ -125,6 +126,7 @@ void PropertySheet::layout() {
 
 bool PropertySheet::showPage(int index) {
     Page& page = pages_[size_t(index)];
+    bool onStrip = GetFocus() == tabs_;
     if (!page.window) {
         DialogRequest request{page.info.hInstance, sheet_, page.info.pfnDlgProc, LPARAM(&page.info), false, WS_CHILD,
                               pageStyleRemoved};
@@ -145,7 +147,21 @@ bool PropertySheet::showPage(int index) {
     SendMessageW(tabs_, TCM_SETCURSEL, WPARAM(index), 0);
     SetWindowPos(page.window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
     sendToPage(index, PSN_SETACTIVE);
+    focusIntoPage(page.window, onStrip);
     return true;
+}
+
+// Keys typed after a page change go to the new page, unless the user is stepping along the tabs
+// (a page made now has taken the focus for its first control).
+void PropertySheet::focusIntoPage(HWND page, bool stayOnStrip) const {
+    HWND focus = GetFocus();
+    if (stayOnStrip) {
+        if (focus != tabs_) SetFocus(tabs_);
+        return;
+    }
+    if (focus && IsChild(page, focus)) return;
+    HWND first = firstTabStop(page);
+    focusControl(first ? first : tabs_);
 }
 
 // The page answers through DWL_MSGRESULT, as a dialog procedure does.

@@ -28,6 +28,7 @@ private:
     bool build();
     void layout();
     bool showPage(int index);
+    void focusIntoPage(HWND page, bool stayOnStrip) const;
     LRESULT sendToPage(int index, UINT code);
     bool leavePage();
     bool apply();

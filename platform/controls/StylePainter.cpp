@@ -136,9 +136,8 @@ void StylePainter::groupBox(HDC dc, const RECT& rect, std::u16string_view label)
     drawLabel(dc, {area.left + 2, area.top, area.right, area.bottom}, label, DT_LEFT | DT_SINGLELINE, textColor);
 }
 
-RECT StylePainter::editField(HDC dc, const RECT& rect, bool enabled) {
+void StylePainter::editField(HDC dc, const RECT& rect, bool enabled) {
     fill(dc, rect, enabled ? windowColor : faceColor);
-    return inset(rect, editMargin);
 }
 
 void StylePainter::textRun(HDC dc, int x, int y, std::u16string_view run, bool selected, bool enabled) {

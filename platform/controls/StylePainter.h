@@ -46,8 +46,7 @@ public:
     static void pushButton(HDC dc, const RECT& rect, std::u16string_view label, const ButtonLook& look);
     static void checkBox(HDC dc, const RECT& rect, std::u16string_view label, bool checked, const ButtonLook& look);
     static void groupBox(HDC dc, const RECT& rect, std::u16string_view label);
-    // The inner rectangle an edit draws its text in.
-    static RECT editField(HDC dc, const RECT& rect, bool enabled);
+    static void editField(HDC dc, const RECT& rect, bool enabled);
     static void textRun(HDC dc, int x, int y, std::u16string_view run, bool selected, bool enabled);
     static void comboButton(HDC dc, const RECT& rect, bool pressed);
     static void listRow(HDC dc, const RECT& rect, std::u16string_view label, bool selected, bool enabled);

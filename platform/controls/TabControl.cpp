@@ -39,6 +39,15 @@ RECT TabControl::tabRect(int index) const {
     return rect;
 }
 
+// The page a sheet lays over the panel is a sibling, not a child: repainting the panel would
+// wipe it, so a change of selection or focus repaints the strip alone.
+void TabControl::invalidateStrip() const {
+    RECT client;
+    GetClientRect(window(), &client);
+    RECT strip{client.left, client.top, client.right, client.top + stripHeight() + panelEdge};
+    InvalidateRect(window(), &strip, FALSE);
+}
+
 int TabControl::tabAt(POINT point) const {
     for (int i = 0; size_t(i) < tabs_.size(); ++i) {
         RECT rect = tabRect(i);
@@ -52,7 +61,7 @@ void TabControl::choose(int index) {
     if (index < 0 || index == selected_) return;
     if (notify(TCN_SELCHANGING)) return;
     selected_ = index;
-    invalidate();
+    invalidateStrip();
     notify(TCN_SELCHANGE);
 }
 
@@ -98,6 +107,8 @@ LRESULT TabControl::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT: paint([this](HDC dc, const RECT& client) { draw(dc, client); }); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS: invalidateStrip(); return 0;
     case WM_LBUTTONDOWN: choose(tabAt({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)})); return 0;
     case WM_KEYDOWN:
         if (wParam == VK_LEFT && selected_ > 0) choose(selected_ - 1);
@@ -111,7 +122,7 @@ LRESULT TabControl::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         int previous = selected_;
         if (int(wParam) < 0 || size_t(wParam) >= tabs_.size()) return -1;
         selected_ = int(wParam);
-        invalidate();
+        invalidateStrip();
         return previous;
     }
     case TCM_DELETEALLITEMS:

@@ -23,6 +23,7 @@ private:
 
     int stripHeight() const;
     RECT tabRect(int index) const;
+    void invalidateStrip() const;
     int tabAt(POINT point) const;
     void choose(int index);
     LRESULT insert(int index, const TCITEMW& item);

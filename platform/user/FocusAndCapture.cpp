@@ -17,7 +17,13 @@ VLT_API BOOL ReleaseCapture() {
 VLT_API HWND GetCapture() { return inputRouter().capture(); }
 
 VLT_API HWND SetFocus(HWND window) {
-    if (window && !windowTree().findOrFail(window)) return nullptr;
+    if (!window) return inputRouter().setFocus(nullptr);
+    Window* target = windowTree().findOrFail(window);
+    if (!target) return nullptr;
+    if (!target->enabled()) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
     return inputRouter().setFocus(window);
 }
 

@@ -127,8 +127,12 @@ void InputRouter::deliverKey(const display::DeviceEvent& event) {
         return;
     }
     bool up = event.kind == Kind::KeyUp;
-    LPARAM flags = 1 | (up ? (LPARAM(3) << 30) : 0) | (event.textFollows ? kTextFollowsBit : 0);
-    post(messageFor(target->handle(), up ? WM_KEYUP : WM_KEYDOWN, event.virtualKey, flags, {}));
+    // Keys pressed while Alt is held, and Alt itself, arrive as system keys (bit 29: Alt down).
+    bool alt = arrived_.isDown(VK_MENU) || event.virtualKey == VK_MENU;
+    LPARAM flags = 1 | (up ? (LPARAM(3) << 30) : 0) | (event.textFollows ? kTextFollowsBit : 0) |
+                   (arrived_.isDown(VK_MENU) ? LPARAM(1) << 29 : 0);
+    UINT message = alt ? (up ? WM_SYSKEYUP : WM_SYSKEYDOWN) : (up ? WM_KEYUP : WM_KEYDOWN);
+    post(messageFor(target->handle(), message, event.virtualKey, flags, {}));
 }
 
 void InputRouter::post(const MSG& msg) const { messageQueue().postInput(msg, arrived_); }
@@ -153,6 +157,11 @@ HWND InputRouter::setFocus(HWND window) {
     if (previous && windowTree().find(previous)) SendMessageW(previous, WM_KILLFOCUS, WPARAM(window), 0);
     if (window && focus_ == window) SendMessageW(window, WM_SETFOCUS, WPARAM(previous), 0);
     return previous;
+}
+
+void InputRouter::takeFocusFrom(Window& window, HWND successor) {
+    Window* focused = windowTree().find(focus_);
+    if (focused && (focused == &window || focused->isDescendantOf(&window))) setFocus(successor);
 }
 
 void InputRouter::forget(HWND window) {

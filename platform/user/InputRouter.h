@@ -23,6 +23,8 @@ public:
     void releaseCapture();
     HWND focus() const { return focus_; }
     HWND setFocus(HWND window);
+    // The focus leaves a window that is hidden or disabled, and its descendants, for `successor`.
+    void takeFocusFrom(Window& window, HWND successor);
     // A window is going away: nothing may point at it any more.
     void forget(HWND window);
 

@@ -1,5 +1,6 @@
 // Where windows are, their size, z-order and visibility, and what a change leaves to repaint.
 #include "user/Desktop.h"
+#include "user/InputRouter.h"
 #include "user/PaintScheduler.h"
 #include "user/WindowTree.h"
 
@@ -49,6 +50,8 @@ bool setVisible(Window& window, bool show) {
     if (!show) {
         if (window.visible()) exposeArea(window);
         window.style &= ~DWORD(WS_VISIBLE);
+        // A hidden child hands the keyboard to its parent, as in Win32.
+        inputRouter().takeFocusFrom(window, window.parent ? window.parent->handle() : nullptr);
         return wasVisible;
     }
     window.style |= WS_VISIBLE;

@@ -1,5 +1,6 @@
 // A window's long values, text, visibility and enabled state.
 #include "runtime/Utf.h"
+#include "user/InputRouter.h"
 #include "user/WindowTree.h"
 
 #include <algorithm>
@@ -94,6 +95,7 @@ VLT_API BOOL EnableWindow(HWND handle, BOOL enable) {
     if (enable) window->style &= ~DWORD(WS_DISABLED);
     else window->style |= WS_DISABLED;
     if (wasDisabled == !enable) return wasDisabled;
+    if (!enable) inputRouter().takeFocusFrom(*window, nullptr);
     SendMessageW(handle, WM_ENABLE, enable ? TRUE : FALSE, 0);
     if (Window* alive = windowTree().find(handle)) InvalidateRect(alive->handle(), nullptr, TRUE);
     return wasDisabled;

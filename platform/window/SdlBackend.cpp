@@ -42,6 +42,9 @@ BYTE virtualKeyOf(SDL_Keycode key) {
     case SDLK_PAGEUP: return VK_PRIOR;
     case SDLK_PAGEDOWN: return VK_NEXT;
     case SDLK_F2: return VK_F2;
+    case SDLK_F4: return VK_F4;
+    case SDLK_LALT:
+    case SDLK_RALT: return VK_MENU;
     case SDLK_LSHIFT:
     case SDLK_RSHIFT: return VK_SHIFT;
     }

@@ -114,12 +114,14 @@ void GalleryTestbed::tapScreen(std::function<POINT()> point, Step whilePressed) 
     then([where] { pen(vlt::display::DeviceEvent::Kind::PenUp, *where); });
 }
 
-void GalleryTestbed::key(BYTE virtualKey, bool shift) {
-    then([virtualKey, shift] {
+void GalleryTestbed::key(BYTE virtualKey, bool shift) { chord(shift ? VK_SHIFT : 0, virtualKey); }
+
+void GalleryTestbed::chord(BYTE modifier, BYTE virtualKey) {
+    then([modifier, virtualKey] {
         using Kind = vlt::display::DeviceEvent::Kind;
-        if (shift) inject({Kind::KeyDown, 0, 0, VK_SHIFT});
+        if (modifier) inject({Kind::KeyDown, 0, 0, modifier});
         vlt::test::pressKey(virtualKey);
-        if (shift) inject({Kind::KeyUp, 0, 0, VK_SHIFT});
+        if (modifier) inject({Kind::KeyUp, 0, 0, modifier});
     });
 }
 

@@ -39,6 +39,8 @@ public:
     void tap(Locator window);
     void tapScreen(std::function<POINT()> point, Step whilePressed = {});
     void key(BYTE virtualKey, bool shift = false);
+    // The key pressed while `modifier` (VK_SHIFT, VK_MENU) is held.
+    void chord(BYTE modifier, BYTE virtualKey);
     void type(const std::u16string& text);
     void passTime(uint64_t ms);
     // Taps the combo's arrow, then the line `index` of the list that drops down.

@@ -200,15 +200,25 @@ void SheetTestbed::retype(Locator edit, const std::u16string& text) {
 
 void SheetTestbed::toggleCheck(Locator box) {
     tap(pageItem(1000));
-    then([this, box] { tabTo(box, 20); });
+    tabUntil(box);
+    key(VK_SPACE);
 }
 
-void SheetTestbed::tabTo(Locator box, int triesLeft) {
-    const BYTE key = GetFocus() == box() ? VK_SPACE : VK_TAB;
-    vlt::test::pressKey(key);
-    if (key == VK_SPACE) return;
-    ASSERT_GT(triesLeft, 0) << "tabbing never reached the check box";
-    steps_->steps.push_front([this, box, triesLeft] { tabTo(box, triesLeft - 1); });
+void SheetTestbed::key(BYTE virtualKey) {
+    then([virtualKey] { vlt::test::pressKey(virtualKey); });
+}
+
+void SheetTestbed::tabUntil(Locator window) {
+    then([this, window] { tabTo(window, 20); });
+}
+
+// The focus counts as on a combo when its edit has it.
+void SheetTestbed::tabTo(Locator window, int triesLeft) {
+    HWND focus = GetFocus();
+    if (focus && (focus == window() || GetParent(focus) == window())) return;
+    ASSERT_GT(triesLeft, 0) << "tabbing never reached the window";
+    vlt::test::pressKey(VK_TAB);
+    steps_->steps.push_front([this, window, triesLeft] { tabTo(window, triesLeft - 1); });
 }
 
 void SheetTestbed::passTime(uint64_t ms) {

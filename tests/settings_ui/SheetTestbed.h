@@ -47,6 +47,9 @@ public:
     // A tap at a point of the window's client area.
     void tapClient(Locator window, POINT client);
     void tapTab(const std::u16string& caption);
+    void key(BYTE virtualKey);
+    // Presses Tab until the window has the focus.
+    void tabUntil(Locator window);
     // Tab to the check box and press the space bar. A tap would not do: the "View" group box
     // lies over the check boxes and takes the taps meant for them.
     void toggleCheck(Locator box);
@@ -81,7 +84,7 @@ public:
     std::filesystem::path dir_;
 
 private:
-    void tabTo(Locator box, int triesLeft);
+    void tabTo(Locator window, int triesLeft);
     std::unique_ptr<vlt::test::IdleSteps> steps_;
     std::unique_ptr<vlt::test::LoadedPlugin> plugin_;
     HWND host_ = nullptr;
