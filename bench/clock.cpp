@@ -132,6 +132,38 @@ void BM_PrerenderDialPerFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PrerenderDialPerFrame);
 
+// The hands with a huge Bold against filling the clock's rectangle: a pen's cost is what it
+// paints inside the clip, not its width.
+RECT clockRect() {
+    const horlan::ClockSettings& settings = horlan::clockSettings;
+    return {settings.X, settings.Y, settings.X + settings.Width, settings.Y + settings.Height};
+}
+
+void BM_FillClockRect(benchmark::State& state) {
+    useMinuteStrip();
+    MemoryCanvas canvas(240, 294);
+    const RECT rect = clockRect();
+    HBRUSH brush = CreateSolidBrush(RGB(10, 200, 30));
+    for (auto _ : state) FillRect(canvas.dc, &rect, brush);
+    DeleteObject(brush);
+}
+BENCHMARK(BM_FillClockRect);
+
+void BM_DrawHandsBold(benchmark::State& state) {
+    useMinuteStrip();
+    MemoryCanvas canvas(240, 294);
+    const RECT rect = clockRect();
+    IntersectClipRect(canvas.dc, rect.left, rect.top, rect.right, rect.bottom);
+    const int32_t usual = horlan::clockSettings.NumBold;
+    horlan::clockSettings.NumBold = int32_t(state.range(0));
+    for (auto _ : state) horlan::DrawHands(canvas.dc);
+    horlan::clockSettings.NumBold = usual;
+    if (GetPixel(canvas.dc, rect.left, rect.top) != horlan::clockSettings.ColorShort) {
+        state.SkipWithError("the hands did not cover the clock");
+    }
+}
+BENCHMARK(BM_DrawHandsBold)->Arg(3000000)->Arg(2147483647);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -144,6 +176,10 @@ int main(int argc, char** argv) {
     reporter.printRatio("OnTimer same minute / GetLocalTime", "BM_OnTimerSameMinute", "BM_GetLocalTime");
     reporter.printRatio("PrerenderDial per frame / DrawDial", "BM_PrerenderDialPerFrame", "BM_DrawDial",
                         kStripFrames);
+    reporter.printRatio("Hands with Bold 3000000 / FillRect of the clock", "BM_DrawHandsBold/3000000",
+                        "BM_FillClockRect");
+    reporter.printRatio("Hands with Bold 2147483647 / FillRect of the clock", "BM_DrawHandsBold/2147483647",
+                        "BM_FillClockRect");
     horlan::Release(horlan::dialSurface);
     horlan::glyphSheet.Destroy();
     benchmark::Shutdown();

@@ -34,6 +34,15 @@ void fillWithBrush(DeviceContext& dc, const Shape& shape) {
     if (!brush->isNull()) dc.painter().fillShape(shape, rgbFromColorref(brush->color()));
 }
 
+// FillRect's rectangle with its edges swapped into order: the edge given first stays in and the
+// other out, whichever side each is on.
+RECT filledArea(const RECT& rect) {
+    RECT area = rect;
+    if (area.right < area.left) area = {rect.right + 1, area.top, rect.left + 1, area.bottom};
+    if (area.bottom < area.top) area = {area.left, rect.bottom + 1, area.right, rect.top + 1};
+    return area;
+}
+
 RECT normalised(int left, int top, int right, int bottom) {
     return {std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
 }
@@ -142,7 +151,7 @@ int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
     DeviceContext* context = DeviceContext::fromHandle(dc);
     Brush* fill = GdiObject::fromHandle<Brush>(brush, OBJ_BRUSH);
     if (!context || !rect || !fill) return 0;
-    if (!fill->isNull()) context->painter().fillRect(context->toDevice(*rect), rgbFromColorref(fill->color()));
+    if (!fill->isNull()) context->painter().fillRect(filledArea(context->toDevice(*rect)), rgbFromColorref(fill->color()));
     return 1;
 }
 

@@ -50,7 +50,7 @@ void Painter::fillShape(const Shape& shape, uint32_t rgb) {
 
 void Painter::drawCosmeticPolyline(const POINT* points, int count, uint32_t rgb) {
     for (int i = 0; i + 1 < count; ++i) {
-        traceCosmeticLine(points[i], points[i + 1], [&](int x, int y) { plot(x, y, rgb); });
+        traceCosmeticLine(points[i], points[i + 1], clip_, [&](int x, int y) { surface_.setPixel(x, y, rgb); });
     }
 }
 

@@ -3,12 +3,14 @@
 
 #include "gdi/GdiObject.h"
 
+#include <climits>
+
 namespace vlt::gdi {
 
 class Pen : public GdiObject {
 public:
     Pen(int style, int width, COLORREF color, bool stock = false)
-        : GdiObject(OBJ_PEN, stock), style_(style), width_(width < 0 ? 0 : width), color_(color) {}
+        : GdiObject(OBJ_PEN, stock), style_(style), width_(widthOf(width)), color_(color) {}
 
     bool isNull() const { return style_ == PS_NULL; }
     bool isCosmetic() const { return width_ <= 1; }
@@ -17,6 +19,9 @@ public:
     LOGPEN record() const { return {UINT(style_), {width_, 0}, color_}; }
 
 private:
+    // GDI draws a negative width as its magnitude.
+    static int widthOf(int width) { return width == INT_MIN ? INT_MAX : (width < 0 ? -width : width); }
+
     int style_;
     int width_;
     COLORREF color_;

@@ -20,12 +20,20 @@ public:
         if (width_ == 0) return 0;
         const uint32_t value = (pixel & mask_) >> shift_;
         if (width_ >= 8) return value >> (width_ - 8);
-        const uint32_t maximum = (1u << width_) - 1;
-        return (value * 255 + maximum / 2) / maximum;
+        return widened(value);
     }
     bool present() const { return mask_ != 0; }
 
 private:
+    // A narrow channel's bits repeated down into the low ones, as GDI widens them: 5-bit 3
+    // becomes 0x18, where rounding 3 * 255 / 31 would give 0x19.
+    uint32_t widened(uint32_t value) const {
+        uint32_t repeated = 0;
+        int filled = 0;
+        for (; filled < 8; filled += width_) repeated = repeated << width_ | value;
+        return repeated >> (filled - 8);
+    }
+
     uint32_t mask_;
     int shift_;
     int width_;

@@ -11,6 +11,8 @@
 #include "system/ClockSource.h"
 
 #include <array>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -66,6 +68,27 @@ TEST_F(ClockModuleTest, DefaultClockIsTheBuiltInDialAt0And128) {
     EXPECT_EQ(canvas.at(31, 140), 0xFF0000u) << "minute hand at twelve";
     EXPECT_EQ(canvas.at(45, 159), 0x0000FFu) << "hour hand at three";
     EXPECT_EQ(canvas.at(63, 128), kBackground) << "nothing right of the clock";
+}
+
+// A hostile Bold must not stall the paint: the pen costs what it covers in the canvas.
+TEST_F(ClockModuleTest, AnyBoldPaintsAtOnceAndNegativeOnesAsTheirMagnitude) {
+    auto paintedWith = [&](const std::u16string& bold) {
+        putValue(u"NumBold", bold);
+        OnInit(1000);
+        auto canvas = std::make_unique<Canvas>(240, 294, kBackground);
+        setTime(15, 0);
+        EXPECT_EQ(OnPaint(0, canvas->dc(), &kHostRect), 0) << "Bold " << std::string(bold.begin(), bold.end());
+        return canvas;
+    };
+    EXPECT_GT(paintedWith(u"-100")->countNot(kBackground, 0, 0, 240, 294), 63 * 63);
+    for (const std::u16string bold : {u"3000000", u"2147483647"}) {
+        EXPECT_EQ(paintedWith(bold)->countNot(kBackground, 0, 0, 240, 294), 240 * 294) << "the hands cover everything";
+    }
+    auto negative = paintedWith(u"-5");
+    auto positive = paintedWith(u"5");
+    for (int y = 128; y < 128 + 63; ++y) {
+        for (int x = 0; x < 63; ++x) ASSERT_EQ(negative->at(x, y), positive->at(x, y)) << x << ", " << y;
+    }
 }
 
 TEST_F(ClockModuleTest, AnimatedBuiltInDialStaysOneSquareFrame) {

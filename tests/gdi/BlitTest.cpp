@@ -171,10 +171,21 @@ TEST(FillRect, RightAndBottomEdgesStayOut) {
     EXPECT_EQ(target.at(3, 4), 0x0000FFu);
 }
 
-TEST(FillRect, NullBrushAndEmptyRectsLeaveThePixels) {
+TEST(FillRect, SwappedEdgesFillWithTheEdgeGivenFirstIn) {
     TargetBuffer target(10, 10);
     RECT inverted{5, 5, 2, 2};
     FillRect(target.dc(), &inverted, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    std::set<std::pair<int, int>> expected;
+    for (int y = 3; y <= 5; ++y) {
+        for (int x = 3; x <= 5; ++x) expected.insert({x, y});
+    }
+    EXPECT_EQ(target.marked(), expected);
+}
+
+TEST(FillRect, NullBrushAndEmptyRectsLeaveThePixels) {
+    TargetBuffer target(10, 10);
+    RECT empty{5, 5, 5, 9};
+    FillRect(target.dc(), &empty, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     RECT rect{0, 0, 10, 10};
     FillRect(target.dc(), &rect, static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)));
     EXPECT_TRUE(target.marked().empty());

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
+
 using vlt::gdi::testing::TargetBuffer;
 using PixelSet = std::set<std::pair<int, int>>;
 
@@ -133,6 +136,40 @@ TEST(WidePen, PolylineJointIsRoundAndFilledOnce) {
     EXPECT_EQ(target.at(20, 8), 0x0A141Eu);
     EXPECT_EQ(target.at(20, 7), vlt::gdi::testing::kPaper);
     EXPECT_EQ(target.at(20, 16), vlt::gdi::testing::kPaper);
+}
+
+}  // namespace
+
+namespace {
+
+int64_t ceilDiv(int64_t a, int64_t b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
+
+TEST(CosmeticLineClip, AFarReachingLineLightsTheSamePixelsInsideTheSurface) {
+    const POINT from{-30000000, -10000000};
+    const POINT to{30000000, 10000020};
+    PixelSet expected;
+    for (int64_t x = 0; x < 40; ++x) {
+        // Nearest row to the exact line, ties to the smaller one.
+        int64_t dx = int64_t(to.x) - from.x;
+        int64_t dy = int64_t(to.y) - from.y;
+        int64_t y = from.y + ceilDiv(2 * (x - from.x) * dy - dx, 2 * dx);
+        if (y >= 0 && y < 40) expected.insert({int(x), int(y)});
+    }
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(drawLine(from, to), expected);
+    EXPECT_EQ(drawLine({-2000000000, 10}, {2000000000, 10}).size(), 40u);
+}
+
+TEST(WidePen, NegativeWidthDrawsAsItsMagnitude) {
+    EXPECT_EQ(drawLine({8, 9}, {30, 21}, -5), drawLine({8, 9}, {30, 21}, 5));
+    EXPECT_EQ(drawLine({8, 9}, {30, 21}, -1), drawLine({8, 9}, {30, 21}, 1));
+}
+
+TEST(WidePen, HugeWidthsCoverTheSurfaceAndFinish) {
+    for (int width : {100000, 3000000, INT_MAX, INT_MIN}) {
+        EXPECT_EQ(drawLine({20, 20}, {25, 22}, width).size(), 40u * 40u) << width;
+        EXPECT_EQ(drawLine({-2000000000, 10}, {2000000000, 30}, width).size(), 40u * 40u) << width;
+    }
 }
 
 }  // namespace

@@ -71,6 +71,18 @@ TEST(BmpDecoder, DecodesEveryDepthAndHeader) {
     }
 }
 
+TEST(BmpDecoder, WidensNarrowChannelsByRepeatingTheirTopBits) {
+    // 555: (3, 20, 30) and (1, 16, 31); 565: (3, 33, 7) and (30, 1, 0).
+    const std::vector<uint8_t> rows555 = {0x9E, 0x0E, 0x1F, 0x06};
+    const std::vector<uint8_t> rows565 = {0x27, 0x1C, 0x20, 0xF0};
+    const auto from555 = decodePackedDib(DibBuilder::packed({40, 2, 1, 16, 0, 0, {}, {}, rows555}));
+    const auto from565 = decodePackedDib(DibBuilder::packed({40, 2, 1, 16, 3, 0, {0xF800, 0x07E0, 0x001F}, {}, rows565}));
+    ASSERT_TRUE(from555);
+    ASSERT_TRUE(from565);
+    EXPECT_EQ(from555->pixels, (std::vector<uint32_t>{0xFF18A5F7, 0xFF0884FF}));
+    EXPECT_EQ(from565->pixels, (std::vector<uint32_t>{0xFF188639, 0xFFF70400}));
+}
+
 TEST(BmpDecoder, HonoursBitsOffsetOfTheFileHeader) {
     DibSpec spec{40, 3, 2, 8, 0, 6, {}, kSmallPalette, {0xEE, 0xEE, 4, 0, 5, 0, 1, 2, 3, 0}};
     const auto file = DibBuilder::file(spec, 14 + 40 + 6 * 4 + 2);

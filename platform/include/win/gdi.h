@@ -96,6 +96,8 @@ typedef struct tagLOGFONTW {
     BYTE lfClipPrecision; BYTE lfQuality; BYTE lfPitchAndFamily; WCHAR lfFaceName[LF_FACESIZE];
 } LOGFONTW, *LPLOGFONTW;
 #define FW_NORMAL 400
+#define DEFAULT_CHARSET 1
+#define NONANTIALIASED_QUALITY 3
 #define FW_BOLD 700
 
 typedef struct tagTEXTMETRICW {

@@ -1,0 +1,88 @@
+// Every scene of the shared table drawn by our GDI and by real GDI (gdi-reference.exe under
+// Wine), compared pixel by pixel.
+#include "GdiScenes.h"
+#include "support/MemoryCanvas.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::filesystem::path kReferenceFolder = std::filesystem::path(VLT_BIN_DIR) / "gdi-reference";
+
+// Wine makes its prefix on the first run (about a minute), inside the build tree and without
+// a display.
+bool drawReferences() {
+#ifdef VLT_WINE
+    std::filesystem::remove_all(kReferenceFolder);
+    std::filesystem::create_directories(kReferenceFolder);
+    const std::string command = std::string("env -u DISPLAY WINEPREFIX='") + VLT_BIN_DIR +
+                                "/wineprefix' WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=' '" + VLT_WINE +
+                                "' '" + VLT_GDI_REFERENCE + "' '" + kReferenceFolder.string() + "'";
+    const auto start = std::chrono::steady_clock::now();
+    const int status = std::system(command.c_str());
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("gdi-reference under Wine: exit %d after %.1f s\n", status, seconds);
+    return status == 0;
+#else
+    return false;
+#endif
+}
+
+bool referencesReady() {
+    static const bool ready = drawReferences();
+    return ready;
+}
+
+std::vector<uint32_t> referencePixels(const GdiScene& scene) {
+    std::vector<uint32_t> pixels(size_t(scene.width) * size_t(scene.height));
+    std::ifstream in(kReferenceFolder / (std::string(scene.name) + ".raw"), std::ios::binary);
+    in.read(reinterpret_cast<char*>(pixels.data()), std::streamsize(pixels.size() * 4));
+    if (!in) pixels.clear();
+    return pixels;
+}
+
+int differingPixels(const GdiScene& scene, const std::vector<uint32_t>& reference) {
+    MemoryCanvas canvas(scene.width, scene.height);
+    canvas.fill(RGB(255, 255, 255));
+    scene.draw(canvas.dc, scene.parameter);
+    const auto* ours = static_cast<const uint32_t*>(canvas.bits);
+    // Kept beside the reference for a look at what differs.
+    std::ofstream(kReferenceFolder / (std::string(scene.name) + ".ours.raw"), std::ios::binary)
+        .write(static_cast<const char*>(canvas.bits), std::streamsize(reference.size() * 4));
+    int differing = 0;
+    for (size_t i = 0; i < reference.size(); ++i) differing += (ours[i] & 0xFFFFFF) != (reference[i] & 0xFFFFFF);
+    return differing;
+}
+
+class GdiDifferential : public ::testing::TestWithParam<int> {};
+
+TEST_P(GdiDifferential, MatchesRealGdiWithinTheStatedResidue) {
+#ifndef VLT_WINE
+    GTEST_SKIP() << "mingw-w64 or Wine was not found at configure time";
+#endif
+    ASSERT_TRUE(referencesReady());
+    const GdiScene& scene = kGdiScenes[GetParam()];
+    const std::vector<uint32_t> reference = referencePixels(scene);
+    ASSERT_FALSE(reference.empty()) << "no reference for " << scene.name;
+    const int differing = differingPixels(scene, reference);
+    std::printf("%-28s %6d differing pixels (allowed %d)\n", scene.name, differing, scene.residue);
+    EXPECT_LE(differing, scene.residue) << scene.name;
+}
+
+std::string sceneTestName(const ::testing::TestParamInfo<int>& info) {
+    std::string name;
+    for (const char* c = kGdiScenes[info.param].name; *c; ++c) name += std::isalnum(uint8_t(*c)) ? *c : '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, GdiDifferential, ::testing::Range(0, kGdiSceneCount), sceneTestName);
+
+}  // namespace

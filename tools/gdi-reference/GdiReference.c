@@ -1,0 +1,55 @@
+/* Draws every scene with the GDI it runs on and writes each as raw 32-bit pixels, top row
+ * first, to <folder>/<scene>.raw. */
+#include "GdiScenes.h"
+
+#include <stdio.h>
+#include <string.h>
+
+static int writeScene(const char* folder, const GdiScene* scene) {
+    BITMAPINFO info;
+    void* bits = NULL;
+    HDC dc = CreateCompatibleDC(NULL);
+    HBITMAP bitmap;
+    HGDIOBJ previous;
+    RECT all;
+    char path[MAX_PATH];
+    FILE* out;
+    size_t bytes = (size_t)scene->width * (size_t)scene->height * 4;
+    memset(&info, 0, sizeof info);
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = scene->width;
+    info.bmiHeader.biHeight = -scene->height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, NULL, 0);
+    if (!bitmap) return 0;
+    previous = SelectObject(dc, bitmap);
+    SetRect(&all, 0, 0, scene->width, scene->height);
+    FillRect(dc, &all, (HBRUSH)GetStockObject(WHITE_BRUSH));
+    scene->draw(dc, scene->parameter);
+    GdiFlush();
+    snprintf(path, sizeof path, "%s/%s.raw", folder, scene->name);
+    out = fopen(path, "wb");
+    if (!out || fwrite(bits, 1, bytes, out) != bytes) return 0;
+    fclose(out);
+    SelectObject(dc, previous);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return 1;
+}
+
+int main(int argc, char** argv) {
+    int i;
+    if (argc != 2) {
+        fprintf(stderr, "usage: gdi-reference <output folder>\n");
+        return 2;
+    }
+    for (i = 0; i < kGdiSceneCount; ++i) {
+        if (!writeScene(argv[1], &kGdiScenes[i])) {
+            fprintf(stderr, "gdi-reference: scene \"%s\" failed\n", kGdiScenes[i].name);
+            return 1;
+        }
+    }
+    return 0;
+}

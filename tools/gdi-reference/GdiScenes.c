@@ -1,0 +1,234 @@
+#include "GdiScenes.h"
+
+#include <math.h>
+#include <string.h>
+
+enum { kCell = 36, kColumns = 12, kDirections = 72 };
+
+static void drawWithPen(HDC dc, int width, COLORREF color, const POINT* points, int count) {
+    HPEN pen = CreatePen(PS_SOLID, width, color);
+    HGDIOBJ previous = SelectObject(dc, pen);
+    Polyline(dc, points, count);
+    SelectObject(dc, previous);
+    DeleteObject(pen);
+}
+
+/* One line a cell, every 5 degrees; `parameter` is the width, plus 1000 to draw inwards. */
+static void fanOfLines(HDC dc, int parameter, int inwards) {
+    int i;
+    for (i = 0; i < kDirections; ++i) {
+        double angle = i * 3.14159265358979323846 / 36;
+        POINT centre;
+        POINT end;
+        centre.x = (i % kColumns) * kCell + kCell / 2;
+        centre.y = (i / kColumns) * kCell + kCell / 2;
+        end.x = centre.x + (int)floor(11 * cos(angle) + 0.5);
+        end.y = centre.y + (int)floor(11 * sin(angle) + 0.5);
+        {
+            POINT points[2];
+            points[0] = inwards ? end : centre;
+            points[1] = inwards ? centre : end;
+            drawWithPen(dc, parameter, RGB(0, 0, 128), points, 2);
+        }
+    }
+}
+
+static void linesOutwards(HDC dc, int width) { fanOfLines(dc, width, 0); }
+static void linesInwards(HDC dc, int width) { fanOfLines(dc, width, 1); }
+
+static void polylineJoins(HDC dc, int width) {
+    static const POINT sharp[] = {{10, 100}, {40, 10}, {70, 100}, {75, 20}, {110, 21}, {60, 60}};
+    static const POINT shallow[] = {{130, 60}, {160, 50}, {190, 45}, {220, 46}, {250, 52}, {280, 70}};
+    static const POINT square[] = {{20, 120}, {100, 120}, {100, 180}, {20, 180}, {20, 120}};
+    drawWithPen(dc, width, RGB(200, 0, 0), sharp, 6);
+    drawWithPen(dc, width, RGB(0, 120, 0), shallow, 6);
+    drawWithPen(dc, width, RGB(0, 0, 0), square, 5);
+}
+
+static void farSegments(HDC dc, int width) {
+    static const POINT across[] = {{-100000, -5000}, {100000, 5000}};
+    static const POINT huge[] = {{-2000000000, 10}, {2000000000, 90}};
+    static const POINT offSurface[] = {{-50000, 300}, {50000, 320}};
+    static const POINT tilted[] = {{-300, -1000}, {400, 1200}};
+    drawWithPen(dc, width, RGB(0, 0, 160), across, 2);
+    drawWithPen(dc, width, RGB(160, 0, 0), huge, 2);
+    drawWithPen(dc, width, RGB(0, 160, 0), offSurface, 2);
+    drawWithPen(dc, width, RGB(90, 90, 0), tilted, 2);
+}
+
+static void fillRects(HDC dc, int parameter) {
+    static const RECT rects[] = {{5, 5, 60, 40}, {50, 30, 51, 90}, {70, 10, 70, 50}, {90, 60, 80, 50},
+                                 {-20, 80, 30, 130}, {100, 100, 200000, 120}};
+    int i;
+    (void)parameter;
+    for (i = 0; i < (int)(sizeof rects / sizeof rects[0]); ++i) {
+        HBRUSH brush = CreateSolidBrush(RGB(40 * i, 255 - 30 * i, 100));
+        FillRect(dc, &rects[i], brush);
+        DeleteObject(brush);
+    }
+}
+
+/* A DIB section of `bits` per pixel holding a pattern of stripes and a gradient. */
+static HBITMAP patternSurface(HDC dc, int bits, int width, int height) {
+    struct {
+        BITMAPINFOHEADER header;
+        RGBQUAD colors[256];
+    } info;
+    void* pixels = NULL;
+    HBITMAP bitmap;
+    HDC memory;
+    HGDIOBJ previous;
+    int x;
+    int y;
+    memset(&info, 0, sizeof info);
+    info.header.biSize = sizeof info.header;
+    info.header.biWidth = width;
+    info.header.biHeight = -height;
+    info.header.biPlanes = 1;
+    info.header.biBitCount = (WORD)bits;
+    info.header.biCompression = BI_RGB;
+    info.colors[1].rgbRed = info.colors[1].rgbGreen = info.colors[1].rgbBlue = 255;
+    bitmap = CreateDIBSection(dc, (BITMAPINFO*)&info, DIB_RGB_COLORS, &pixels, NULL, 0);
+    memory = CreateCompatibleDC(dc);
+    previous = SelectObject(memory, bitmap);
+    for (y = 0; y < height; ++y) {
+        for (x = 0; x < width; ++x) {
+            COLORREF color = ((x / 4 + y / 3) % 3 == 0) ? RGB(255, 255, 255) : RGB(x * 7 % 256, y * 11 % 256, (x + y) * 5 % 256);
+            SetPixel(memory, x, y, color);
+        }
+    }
+    SelectObject(memory, previous);
+    DeleteDC(memory);
+    return bitmap;
+}
+
+static void blitFrom(HDC dc, int bits) {
+    HBITMAP bitmap = patternSurface(dc, bits, 40, 30);
+    HDC memory = CreateCompatibleDC(dc);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkColor(dc, RGB(255, 255, 255));
+    BitBlt(dc, 2, 2, 40, 30, memory, 0, 0, SRCCOPY);
+    BitBlt(dc, 50, 2, 30, 20, memory, 5, 5, SRCCOPY);
+    BitBlt(dc, 2, 40, 40, 30, memory, 0, 0, SRCINVERT);
+    BitBlt(dc, 50, 40, 40, 30, memory, 0, 0, SRCAND);
+    SelectObject(memory, previous);
+    DeleteDC(memory);
+    DeleteObject(bitmap);
+}
+
+/* Blits into a surface of `bits` per pixel, then back onto the canvas. */
+static void blitThrough(HDC dc, int bits) {
+    HBITMAP source = patternSurface(dc, 32, 40, 30);
+    HBITMAP target = patternSurface(dc, bits, 40, 30);
+    HDC from = CreateCompatibleDC(dc);
+    HDC to = CreateCompatibleDC(dc);
+    HGDIOBJ previousFrom = SelectObject(from, source);
+    HGDIOBJ previousTo = SelectObject(to, target);
+    BitBlt(to, 4, 4, 30, 20, from, 0, 0, SRCCOPY);
+    BitBlt(dc, 2, 2, 40, 30, to, 0, 0, SRCCOPY);
+    SelectObject(from, previousFrom);
+    SelectObject(to, previousTo);
+    DeleteDC(from);
+    DeleteDC(to);
+    DeleteObject(source);
+    DeleteObject(target);
+}
+
+static void stretchBlits(HDC dc, int parameter) {
+    HBITMAP bitmap = patternSurface(dc, 32, 20, 15);
+    HDC memory = CreateCompatibleDC(dc);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    (void)parameter;
+    StretchBlt(dc, 2, 2, 60, 45, memory, 0, 0, 20, 15, SRCCOPY);
+    StretchBlt(dc, 70, 2, 13, 9, memory, 0, 0, 20, 15, SRCCOPY);
+    StretchBlt(dc, 90, 2, 47, 31, memory, 3, 2, 11, 9, SRCCOPY);
+    SelectObject(memory, previous);
+    DeleteDC(memory);
+    DeleteObject(bitmap);
+}
+
+static HFONT systemFace(void) {
+    LOGFONTW font;
+    memset(&font, 0, sizeof font);
+    font.lfHeight = -11;
+    font.lfWeight = FW_NORMAL;
+    font.lfCharSet = DEFAULT_CHARSET;
+    font.lfQuality = NONANTIALIASED_QUALITY;
+    wcscpy(font.lfFaceName, TEXT("Tahoma"));
+    return CreateFontIndirectW(&font);
+}
+
+/* `parameter`: the DrawText flags; the four lines go black, white, red and blue, the last two
+ * on an opaque yellow background. */
+static void text(HDC dc, int parameter) {
+    static const WCHAR words[] = TEXT("S1: 1.0/ 1.0GB and a longer line that wraps");
+    static const COLORREF colors[] = {RGB(0, 0, 0), RGB(255, 255, 255), RGB(200, 0, 0), RGB(0, 0, 200)};
+    HFONT font = systemFace();
+    HGDIOBJ previous = SelectObject(dc, font);
+    HBRUSH dark = CreateSolidBrush(RGB(40, 40, 40));
+    int i;
+    for (i = 0; i < 4; ++i) {
+        RECT box;
+        SetRect(&box, 4, 4 + 40 * i, 156, 40 + 40 * i);
+        if (i == 1) FillRect(dc, &box, dark);
+        SetTextColor(dc, colors[i]);
+        SetBkColor(dc, RGB(255, 255, 0));
+        SetBkMode(dc, i >= 2 ? OPAQUE : TRANSPARENT);
+        if (parameter & DT_CALCRECT) {
+            DrawTextW(dc, words, -1, &box, (UINT)parameter);
+            FillRect(dc, &box, dark);
+            DrawTextW(dc, words, -1, &box, (UINT)(parameter & ~DT_CALCRECT));
+        } else {
+            DrawTextW(dc, words, -1, &box, (UINT)parameter);
+        }
+    }
+    SelectObject(dc, previous);
+    DeleteObject(font);
+    DeleteObject(dark);
+}
+
+#define LINE_SCENES(width, name, residue)                                                   \
+    {"lines " name " out", kCell * kColumns, kCell * 6, residue, linesOutwards, width},   \
+    {"lines " name " in", kCell * kColumns, kCell * 6, residue, linesInwards, width}
+
+/* Glyph shapes and advances until the system face is Tahoma. */
+enum { kTextResidue = 3600 };
+
+const GdiScene kGdiScenes[] = {
+    /* Wide pens still differ from real GDI along the band's edges and in the discs' outline;
+     * blits from and into 4-, 8- and 16-bit surfaces fail here (no such surfaces yet), and the
+     * 1-bit pattern differs where SetPixel maps colours to black and white. */
+    LINE_SCENES(-3, "w-3", 728), LINE_SCENES(0, "w0", 0), LINE_SCENES(1, "w1", 0),
+    LINE_SCENES(2, "w2", 129), LINE_SCENES(3, "w3", 728), LINE_SCENES(4, "w4", 226),
+    LINE_SCENES(5, "w5", 660), LINE_SCENES(6, "w6", 320), LINE_SCENES(7, "w7", 612),
+    LINE_SCENES(8, "w8", 296), LINE_SCENES(9, "w9", 712), LINE_SCENES(10, "w10", 373),
+    LINE_SCENES(11, "w11", 504), LINE_SCENES(12, "w12", 337),
+    {"polyline joins w1", 300, 200, 0, polylineJoins, 1},
+    {"polyline joins w3", 300, 200, 555, polylineJoins, 3},
+    {"polyline joins w6", 300, 200, 52, polylineJoins, 6},
+    {"polyline joins w9", 300, 200, 425, polylineJoins, 9},
+    {"far segments w1", 200, 200, 398, farSegments, 1},
+    {"far segments w5", 200, 200, 1338, farSegments, 5},
+    {"far segments w100000", 200, 200, 0, farSegments, 100000},
+    {"fill rects", 220, 140, 0, fillRects, 0},
+    {"blit from 1 bit", 100, 80, 1741, blitFrom, 1},
+    {"blit from 4 bits", 100, 80, 1741, blitFrom, 4},
+    {"blit from 8 bits", 100, 80, 1741, blitFrom, 8},
+    {"blit from 16 bits", 100, 80, 3181, blitFrom, 16},
+    {"blit from 24 bits", 100, 80, 0, blitFrom, 24},
+    {"blit from 32 bits", 100, 80, 0, blitFrom, 32},
+    {"blit through 1 bit", 50, 40, 536, blitThrough, 1},
+    {"blit through 4 bits", 50, 40, 536, blitThrough, 4},
+    {"blit through 8 bits", 50, 40, 536, blitThrough, 8},
+    {"blit through 16 bits", 50, 40, 788, blitThrough, 16},
+    {"blit through 24 bits", 50, 40, 0, blitThrough, 24},
+    {"stretch blits", 140, 50, 369, stretchBlits, 0},
+    {"text left", 160, 164, kTextResidue, text, DT_LEFT | DT_WORDBREAK},
+    {"text centre", 160, 164, kTextResidue, text, DT_CENTER | DT_WORDBREAK},
+    {"text right", 160, 164, kTextResidue, text, DT_RIGHT | DT_WORDBREAK},
+    {"text single line", 160, 164, kTextResidue, text, DT_SINGLELINE | DT_VCENTER | DT_CENTER},
+    {"text calc rect", 160, 164, kTextResidue, text, DT_CALCRECT | DT_WORDBREAK},
+};
+
+const int kGdiSceneCount = (int)(sizeof kGdiScenes / sizeof kGdiScenes[0]);
