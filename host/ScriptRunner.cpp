@@ -4,6 +4,7 @@
 #include "host/Console.h"
 #include "host/HostOptions.h"
 #include "host/KeyNames.h"
+#include "host/LiveCounters.h"
 #include "registry/RegFileWriter.h"
 #include "registry/RegistryStore.h"
 #include "runtime/Utf.h"
@@ -83,6 +84,11 @@ std::map<std::string, ScriptRunner::Command> ScriptRunner::commands() {
              return error;
          }},
         {"registry", [this](const Args& a, const std::string&) { return registry(a); }},
+        {"counters", [](const Args& a, const std::string&) {
+             std::string error = expectCount(a, 0, "no arguments");
+             if (error.empty()) say(liveCountersText());
+             return error;
+         }},
         {"echo", [](const Args&, const std::string& rest) { say(rest); return std::string(); }},
         {"quit", [this](const Args& a, const std::string&) {
              std::string error = expectCount(a, 0, "no arguments");
@@ -171,10 +177,8 @@ std::string ScriptRunner::advance(const Args& args) {
 }
 
 std::string ScriptRunner::card(const Args& args) {
-    if (args.size() == 3 && args[0] == "insert") {
-        actions_.cards.insert(args[1], args[2]);
-        return "";
-    }
+    if (args.size() == 3 && args[0] == "insert")
+        return actions_.cards.insert(args[1], args[2]) ? "" : "'" + args[1] + "' is not a name the device accepts";
     if (args.size() == 2 && args[0] == "remove")
         return actions_.cards.remove(args[1]) ? "" : "no card named '" + args[1] + "'";
     return "expected 'card insert NAME PATH' or 'card remove NAME'";
