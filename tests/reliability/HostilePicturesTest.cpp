@@ -4,6 +4,7 @@
 // decoded copy beside its result.
 #include "files/DeviceRootFixture.h"
 #include "resources/DibBuilder.h"
+#include "support/HostRun.h"
 #include "support/ProcessMemory.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +133,28 @@ TEST_F(HostilePictures, RleBombCostsNothingAndTheLargestPictureOneCopyBesideItsR
     EXPECT_LT(dibSection, kPixels * (4 + 3) / 1024 + kSlackKb);
     EXPECT_GE(loadImage, 0);
     EXPECT_LT(loadImage, kPixels * (4 + 4) / 1024 + kSlackKb);
+}
+
+// The clock's saved picture is a FIFO: the host starts, shows the built-in dial and ends, as
+// with a missing picture.
+TEST(HostilePictureAtStart, FifoAsTheClockPictureShowsTheBuiltInDial) {
+    std::string shots[2];
+    for (const char* picture : {"missing.bmp", "fifo.bmp"}) {
+        HostRun host;
+        std::filesystem::create_directories(host.path("root/My Documents"));
+        ASSERT_EQ(mkfifo(host.path("root/My Documents/fifo.bmp").c_str(), 0644), 0);
+        std::ofstream(host.path("registry.reg"))
+            << "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Veltrand\\Clock]\n"
+            << "\"ClockBmp\"=\"\\\\My Documents\\\\" << picture << "\"\n";
+        const auto start = std::chrono::steady_clock::now();
+        HostResult r = host.runHost("--time 2026-12-13T10:08 --script " + host.writeScript("quit\n") + " --snapshot shot.png");
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        printf("[ figure ] host with %s as the clock picture: ran and ended in %.2f s\n", picture, seconds);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        shots[picture[0] == 'f'] = readFile(host.path("shot.png"));
+    }
+    EXPECT_FALSE(shots[0].empty());
+    EXPECT_EQ(shots[1], shots[0]) << "the FIFO shows the same built-in dial as a missing picture";
 }
 
 }  // namespace
