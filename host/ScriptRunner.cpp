@@ -47,6 +47,13 @@ std::optional<uint64_t> parseDuration(const std::string& text) {
     return std::nullopt;
 }
 
+// A name as a message can show it: control characters (NUL among them) as '?'.
+std::string printable(std::string text) {
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20) c = '?';
+    return text;
+}
+
 std::string expectCount(const std::vector<std::string>& args, size_t count, const char* usage) {
     return args.size() == count ? "" : std::string("expected ") + usage;
 }
@@ -178,7 +185,7 @@ std::string ScriptRunner::advance(const Args& args) {
 
 std::string ScriptRunner::card(const Args& args) {
     if (args.size() == 3 && args[0] == "insert")
-        return actions_.cards.insert(args[1], args[2]) ? "" : "'" + args[1] + "' is not a name the device accepts";
+        return actions_.cards.insert(args[1], args[2]) ? "" : "'" + printable(args[1]) + "' is not a name the device accepts";
     if (args.size() == 2 && args[0] == "remove")
         return actions_.cards.remove(args[1]) ? "" : "no card named '" + args[1] + "'";
     return "expected 'card insert NAME PATH' or 'card remove NAME'";
