@@ -22,7 +22,17 @@
 namespace vlt::test {
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer adds a shadow byte for every eight and redzones around each block.
+constexpr double kShadowShare = 1.0 / 8;
+constexpr long kSlackKb = 16 * 1024;
+#else
+constexpr double kShadowShare = 0;
 constexpr long kSlackKb = 8 * 1024;
+#endif
+
+// What holding these many bytes may raise the peak resident size by, in kB.
+long boundKb(long bytes) { return long(double(bytes) * (1 + kShadowShare) / 1024) + kSlackKb; }
 
 void writeBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
@@ -128,11 +138,11 @@ TEST_F(HostilePictures, RleBombCostsNothingAndTheLargestPictureOneCopyBesideItsR
     printf("[ figure ] 4000 x 4000 RLE, LoadImageW: peak grew %ld kB (decoded copy %ld kB + 32-bit result %ld kB)\n",
            loadImage, kPixels * 4 / 1024, kPixels * 4 / 1024);
     EXPECT_GE(bomb, 0);
-    EXPECT_LT(bomb, kSlackKb);
+    EXPECT_LT(bomb, boundKb(0));
     EXPECT_GE(dibSection, 0);
-    EXPECT_LT(dibSection, kPixels * (4 + 3) / 1024 + kSlackKb);
+    EXPECT_LT(dibSection, boundKb(kPixels * (4 + 3)));
     EXPECT_GE(loadImage, 0);
-    EXPECT_LT(loadImage, kPixels * (4 + 4) / 1024 + kSlackKb);
+    EXPECT_LT(loadImage, boundKb(kPixels * (4 + 4)));
 }
 
 // The clock's saved picture is a FIFO: the host starts, shows the built-in dial and ends, as
