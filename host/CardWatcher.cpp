@@ -17,9 +17,10 @@ CardWatcher::~CardWatcher() {
     close(mountsFd_);
 }
 
-void CardWatcher::insert(const std::string& name, const std::string& hostPath) {
-    files::mapCard(toUtf16(name), hostPath);
+bool CardWatcher::insert(const std::string& name, const std::string& hostPath) {
+    if (!files::mapCard(toUtf16(name), hostPath)) return false;
     changed_();
+    return true;
 }
 
 bool CardWatcher::remove(const std::string& name) {

@@ -13,7 +13,8 @@ public:
     explicit CardWatcher(std::function<void()> changed) : changed_(std::move(changed)) {}
     ~CardWatcher();
 
-    void insert(const std::string& name, const std::string& hostPath);
+    // False when the device refuses the name.
+    bool insert(const std::string& name, const std::string& hostPath);
     // False when no card of that name is mapped.
     bool remove(const std::string& name);
 

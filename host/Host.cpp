@@ -95,7 +95,7 @@ bool Host::startScript() {
     std::string error;
     if (*options_.script == "-") lines.openStream(STDIN_FILENO);
     else if (!lines.openFile(*options_.script, error)) {
-        complain("cannot read script " + *options_.script + ": " + error);
+        complain(*options_.script + ": cannot read the script: " + error);
         return false;
     }
     ScriptRunner::Actions actions{cards_,
@@ -124,7 +124,11 @@ void Host::createWindows() {
         [] { display::backend().beep(); },
     };
     journal_ = std::make_unique<JournalReactor>(std::move(reactions));
-    signals_ = std::make_unique<SignalWatch>([this] { finish(0); });
+    signals_ = std::make_unique<SignalWatch>([this] {
+        // No script command runs after the signal, whatever is queued.
+        display::backend().setCommandSource(nullptr);
+        finish(0);
+    });
 }
 
 void Host::runLoop() {

@@ -145,6 +145,8 @@ std::string helpText() {
            "  windows                 print the window tree\n"
            "  registry [KEY]          print the values under HKEY_CURRENT_USER\\KEY\n"
            "                          (default Software\\Veltrand)\n"
+           "  counters                print the live GDI objects, icons, windows, image lists, find\n"
+           "                          handles, registry keys and file descriptors on one line\n"
            "  echo TEXT | quit\n";
 }
 

@@ -5,22 +5,26 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace vlt::host {
 
+// A FIFO is read to its end (`--script <(...)`); a folder fails with EISDIR at its first read.
 bool ScriptLines::openFile(const std::string& path, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         error = strerror(errno);
         return false;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    buffer_ = text.str();
+    char chunk[4096];
+    ssize_t n;
+    while ((n = read(fd, chunk, sizeof chunk)) != 0) {
+        if (n > 0) buffer_.append(chunk, size_t(n));
+        else if (errno != EINTR) break;
+    }
+    if (n < 0) error = strerror(errno);
+    close(fd);
     ended_ = true;
-    return true;
+    return n == 0;
 }
 
 void ScriptLines::openStream(int fd) {

@@ -4,6 +4,7 @@
 #include "host/Console.h"
 #include "host/HostOptions.h"
 #include "host/KeyNames.h"
+#include "host/LiveCounters.h"
 #include "registry/RegFileWriter.h"
 #include "registry/RegistryStore.h"
 #include "runtime/Utf.h"
@@ -46,6 +47,13 @@ std::optional<uint64_t> parseDuration(const std::string& text) {
     return std::nullopt;
 }
 
+// A name as a message can show it: control characters (NUL among them) as '?'.
+std::string printable(std::string text) {
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20) c = '?';
+    return text;
+}
+
 std::string expectCount(const std::vector<std::string>& args, size_t count, const char* usage) {
     return args.size() == count ? "" : std::string("expected ") + usage;
 }
@@ -83,6 +91,11 @@ std::map<std::string, ScriptRunner::Command> ScriptRunner::commands() {
              return error;
          }},
         {"registry", [this](const Args& a, const std::string&) { return registry(a); }},
+        {"counters", [](const Args& a, const std::string&) {
+             std::string error = expectCount(a, 0, "no arguments");
+             if (error.empty()) say(liveCountersText());
+             return error;
+         }},
         {"echo", [](const Args&, const std::string& rest) { say(rest); return std::string(); }},
         {"quit", [this](const Args& a, const std::string&) {
              std::string error = expectCount(a, 0, "no arguments");
@@ -181,10 +194,8 @@ std::string ScriptRunner::advance(const Args& args) {
 }
 
 std::string ScriptRunner::card(const Args& args) {
-    if (args.size() == 3 && args[0] == "insert") {
-        actions_.cards.insert(args[1], args[2]);
-        return "";
-    }
+    if (args.size() == 3 && args[0] == "insert")
+        return actions_.cards.insert(args[1], args[2]) ? "" : "'" + printable(args[1]) + "' is not a name the device accepts";
     if (args.size() == 2 && args[0] == "remove")
         return actions_.cards.remove(args[1]) ? "" : "no card named '" + args[1] + "'";
     return "expected 'card insert NAME PATH' or 'card remove NAME'";

@@ -21,3 +21,5 @@ run_suite() {
 run_suite build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVLT_SANITIZE=ON
+# Each parser's fuzz target for 30 s from its corpus; a crash fails the run.
+bash scripts/fuzz.sh 30

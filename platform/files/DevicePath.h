@@ -1,5 +1,7 @@
-// A device path taken apart into the names it walks through.
+// A device path taken apart into the names it walks through, and the names the device accepts.
 #pragma once
+
+#include <windows.h>
 
 #include <optional>
 #include <string>
@@ -8,11 +10,18 @@
 
 namespace vlt::files {
 
-// Names from the root down; "." and empty names (doubled or trailing backslashes) drop out.
-// Null for a path that could climb out ("..") or that no device name could hold ("/", NUL).
-std::optional<std::vector<std::u16string>> splitDevicePath(std::u16string_view devicePath);
+// Names from the root down; "." and empty names (doubled or trailing backslashes) drop out, and
+// trailing dots and spaces are dropped from each name, as the device's file system does. Null
+// with `error` set for a path that could climb out ("..": ERROR_ACCESS_DENIED) or that holds a
+// name the device refuses (ERROR_INVALID_NAME).
+std::optional<std::vector<std::u16string>> splitDevicePath(std::u16string_view devicePath, DWORD& error);
 
-// One name that may stand in a folder: not empty, not "." or "..", no "/", "\" or NUL.
-bool isPlainName(std::u16string_view name);
+// A name the device's file system can hold as it stands: not empty, not "." or "..", none of
+// \ / : * ? " < > | or control characters, no trailing dot or space, at most 255 characters.
+// Host entries with other names are neither listed nor reachable.
+bool isDeviceName(std::u16string_view name);
+
+// The device's name for a host entry: null unless the host name is UTF-8 and a device name.
+std::optional<std::u16string> deviceNameOf(const std::string& hostName);
 
 }  // namespace vlt::files

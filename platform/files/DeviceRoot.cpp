@@ -38,11 +38,12 @@ void setRootPath(const std::string& hostPath) {
 
 std::string rootPath() { return configuredRoot ? *configuredRoot : defaultRootPath(); }
 
-void mapCard(const std::u16string& name, const std::string& hostPath) {
-    if (!isPlainName(name)) return;  // it could never be reached as "\name"
+bool mapCard(const std::u16string& name, const std::string& hostPath) {
+    if (!isDeviceName(name)) return false;  // it could never be reached as "\name"
     forgetRealFolders();
     if (auto card = cardEntry(name); card != cardTable.end()) card->second = hostPath;
     else cardTable.emplace_back(name, hostPath);
+    return true;
 }
 
 bool unmapCard(const std::u16string& name) {

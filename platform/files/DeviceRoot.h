@@ -15,7 +15,8 @@ void setRootPath(const std::string& hostPath);  // the device root "\"
 // Default $VLT_ROOT, else $XDG_DATA_HOME/veltrand/root, else ~/.local/share/veltrand/root.
 std::string rootPath();
 
-void mapCard(const std::u16string& name, const std::string& hostPath);  // a storage card folder "\name"
+// A storage card folder "\name"; false when the device could not reach it by that name.
+bool mapCard(const std::u16string& name, const std::string& hostPath);
 bool unmapCard(const std::u16string& name);
 std::vector<std::pair<std::u16string, std::string>> cards();
 

@@ -1,9 +1,9 @@
 #include "files/DirectoryListing.h"
 
+#include "files/DevicePath.h"
 #include "files/DeviceRoot.h"
 #include "files/HostFolder.h"
 #include "runtime/CaseFold.h"
-#include "runtime/Utf.h"
 
 #include <sys/stat.h>
 
@@ -11,12 +11,6 @@
 
 namespace vlt::files {
 namespace {
-
-std::optional<std::u16string> deviceNameOf(const std::string& hostName) {
-    std::u16string name = toUtf16(hostName);
-    if (toUtf8(name) != hostName || name.size() > MAX_PATH - 1) return std::nullopt;
-    return name;
-}
 
 bool isHiddenByCard(std::u16string_view name) {
     const auto mapped = cards();

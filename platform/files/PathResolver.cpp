@@ -37,12 +37,14 @@ bool isSymlink(const std::string& hostPath) {
 }
 
 // The entry of the folder whose name equals the wanted one ignoring case; the first in byte
-// order when several do, so the choice does not depend on the folder's order.
+// order when several do, so the choice does not depend on the folder's order. Only names the
+// device can show take part, so nothing unlisted is reached.
 std::optional<std::string> findIgnoringCase(const std::string& folder, std::u16string_view wanted) {
     const std::u16string wantedFolded = foldCase(wanted);
     std::optional<std::string> found;
     forEachHostName(folder, [&](const std::string& name) {
-        if (foldCase(toUtf16(name)) == wantedFolded && (!found || name < *found)) found = name;
+        const auto shown = deviceNameOf(name);
+        if (shown && foldCase(*shown) == wantedFolded && (!found || name < *found)) found = name;
     });
     return found;
 }
@@ -68,9 +70,9 @@ bool staysInside(const std::string& hostPath, const std::string& boundary) {
 void forgetRealFolders() { realFolders.clear(); }
 
 Resolution resolveDevicePath(std::u16string_view devicePath) {
-    if (devicePath.empty()) return {std::nullopt, ERROR_PATH_NOT_FOUND};
-    auto names = splitDevicePath(devicePath);
-    if (!names) return refused();
+    DWORD error = ERROR_SUCCESS;
+    auto names = splitDevicePath(devicePath, error);
+    if (!names) return {std::nullopt, error};
 
     ResolvedPath resolved;
     resolved.place = ResolvedPath::Place::DeviceRoot;

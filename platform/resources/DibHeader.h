@@ -11,8 +11,9 @@ namespace vlt::resources {
 
 enum class DibCompression : uint32_t { Rgb = 0, Rle8 = 1, Rle4 = 2, Bitfields = 3 };
 
-// Larger pictures are refused before anything is allocated for them.
-inline constexpr uint64_t kMaxDibPixels = 64u * 1024u * 1024u;
+// Larger pictures are refused before anything is allocated for them: 16 megapixels hold a
+// 60-frame strip of 400-pixel frames with room to spare, and the screen is far smaller.
+inline constexpr uint64_t kMaxDibPixels = 16'000'000;
 
 struct DibHeader {
     uint32_t headerSize = 0;

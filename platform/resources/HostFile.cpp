@@ -1,10 +1,11 @@
 #include "resources/HostFile.h"
 
 #include "files/DeviceRoot.h"
+#include "files/RegularFile.h"
 #include "resources/DibHeader.h"
 #include "runtime/Utf.h"
 
-#include <fstream>
+#include <cerrno>
 
 namespace vlt::resources {
 
@@ -21,20 +22,9 @@ std::optional<std::vector<uint8_t>> readDeviceFile(LPCWSTR devicePath) {
         SetLastError(ERROR_PATH_NOT_FOUND);
         return std::nullopt;
     }
-    std::ifstream in(*hostPath, std::ios::binary | std::ios::ate);
-    if (!in) {
-        SetLastError(ERROR_FILE_NOT_FOUND);
-        return std::nullopt;
-    }
-    const std::streamoff size = in.tellg();
-    if (size < 0 || uint64_t(size) > kMaxFileBytes) {
-        SetLastError(ERROR_INVALID_DATA);
-        return std::nullopt;
-    }
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) {
-        SetLastError(ERROR_CANTREAD);
+    auto bytes = files::readRegularFile(*hostPath, kMaxFileBytes);
+    if (!bytes) {
+        SetLastError(errno == EFBIG ? ERROR_INVALID_DATA : errno == ENOENT ? ERROR_FILE_NOT_FOUND : ERROR_CANTREAD);
         return std::nullopt;
     }
     return bytes;

@@ -10,7 +10,8 @@
 namespace vlt::resources {
 
 // The bytes of the file at a device path; null with the last error set when the path is
-// malformed, the file cannot be read or is larger than any picture this platform decodes.
+// malformed, the file is missing or not a regular file (a FIFO or device fails at once), cannot
+// be read or is larger than any picture this platform decodes.
 std::optional<std::vector<uint8_t>> readDeviceFile(LPCWSTR devicePath);
 
 }  // namespace vlt::resources

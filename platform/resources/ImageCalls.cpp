@@ -24,7 +24,8 @@ bool sizeIsSane(int cx, int cy) {
 HANDLE loadBitmapImage(HINSTANCE instance, LPCWSTR name, int cx, int cy, UINT flags) {
     auto image = (flags & LR_LOADFROMFILE) ? bitmapFromFile(name) : bitmapFromResource(instance, name);
     if (!image) return nullptr;
-    const gdi::PixelImage sized = resizedImage(*image, cx ? cx : image->width, cy ? cy : image->height);
+    const int width = cx ? cx : image->width, height = cy ? cy : image->height;
+    const gdi::PixelImage sized = resizedImage(std::move(*image), width, height);
     return madeOrFailed((flags & LR_CREATEDIBSECTION) ? gdi::createDibSectionFromImage(sized) : gdi::createBitmapFromImage(sized));
 }
 
@@ -37,7 +38,8 @@ HANDLE loadIconImage(HINSTANCE instance, LPCWSTR name, int cx, int cy, UINT flag
     auto make = [&]() -> HICON {
         auto image = (flags & LR_LOADFROMFILE) ? iconFromFile(name, cx, cy) : iconFromResource(instance, name, cx, cy);
         if (!image) return nullptr;
-        const gdi::PixelImage sized = resizedImage(*image, cx ? cx : image->width, cy ? cy : image->height);
+        const int width = cx ? cx : image->width, height = cy ? cy : image->height;
+        const gdi::PixelImage sized = resizedImage(std::move(*image), width, height);
         return static_cast<HICON>(madeOrFailed(gdi::createIconFromImage(sized)));
     };
     bool shared = (flags & LR_SHARED) && !(flags & LR_LOADFROMFILE);

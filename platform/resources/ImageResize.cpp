@@ -2,7 +2,7 @@
 
 namespace vlt::resources {
 
-gdi::PixelImage resizedImage(const gdi::PixelImage& image, int width, int height) {
+gdi::PixelImage resizedImage(gdi::PixelImage image, int width, int height) {
     if (width == image.width && height == image.height) return image;
     gdi::PixelImage resized;
     resized.width = width;

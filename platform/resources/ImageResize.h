@@ -7,7 +7,8 @@
 
 namespace vlt::resources {
 
-// Nearest-neighbour scaling of pixels and mask; the same picture when the size already fits.
-gdi::PixelImage resizedImage(const gdi::PixelImage& image, int width, int height);
+// Nearest-neighbour scaling of pixels and mask; the picture itself, moved and not copied, when
+// the size already fits.
+gdi::PixelImage resizedImage(gdi::PixelImage image, int width, int height);
 
 }  // namespace vlt::resources

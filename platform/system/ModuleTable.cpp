@@ -1,8 +1,10 @@
 #include "system/ModuleTable.h"
 
+#include "files/RegularFile.h"
 #include "runtime/Utf.h"
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <memory>
@@ -14,6 +16,15 @@ namespace {
 std::vector<std::unique_ptr<LoadedModule>>& modules() {
     static std::vector<std::unique_ptr<LoadedModule>> list;
     return list;
+}
+
+// dlopen would block on a FIFO named as a module; a bare name is searched for by dlopen itself.
+bool mayOpen(const std::string& path) {
+    if (path.find('/') == std::string::npos) return true;
+    const int fd = files::openRegularFile(path);
+    if (fd < 0) return false;
+    close(fd);
+    return true;
 }
 
 // Filled by the module's constructor while dlopen runs, claimed by LoadLibraryW right after.
@@ -66,7 +77,7 @@ VLT_API HMODULE LoadLibraryW(LPCWSTR fileName) {
     }
     std::string path = toUtf8(utf16View(fileName));
     pending = {};
-    void* dl = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* dl = mayOpen(path) ? dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL) : nullptr;
     if (!dl) {
         SetLastError(ERROR_MOD_NOT_FOUND);
         return nullptr;

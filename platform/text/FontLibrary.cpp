@@ -1,8 +1,15 @@
 #include "text/FontLibrary.h"
 
+#include "files/RegularFile.h"
+
 #include FT_TRUETYPE_TABLES_H
 
 namespace vlt::text {
+namespace {
+
+constexpr uint64_t kMaxFontBytes = 64u << 20;
+
+}  // namespace
 
 FontLibrary& FontLibrary::instance() {
     static FontLibrary library;
@@ -16,9 +23,17 @@ FontLibrary::~FontLibrary() {
     if (library_) FT_Done_FreeType(library_);
 }
 
+const std::vector<uint8_t>* FontLibrary::bytesOf(const std::string& file) {
+    auto found = files_.find(file);
+    if (found != files_.end()) return &found->second;
+    auto bytes = files::readRegularFile(file, kMaxFontBytes);
+    return bytes ? &files_.emplace(file, std::move(*bytes)).first->second : nullptr;
+}
+
 FT_Face FontLibrary::open(const std::string& file) {
+    const std::vector<uint8_t>* bytes = library_ ? bytesOf(file) : nullptr;
     FT_Face face = nullptr;
-    if (!library_ || FT_New_Face(library_, file.c_str(), 0, &face) != 0) return nullptr;
+    if (!bytes || FT_New_Memory_Face(library_, bytes->data(), FT_Long(bytes->size()), 0, &face) != 0) return nullptr;
     return face;
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace vlt::text {
 
@@ -30,8 +31,11 @@ public:
 private:
     FontLibrary();
     FT_Face open(const std::string& file);
+    // Read once through the platform's safe reader, and kept while faces use them.
+    const std::vector<uint8_t>* bytesOf(const std::string& file);
 
     FT_Library library_ = nullptr;
+    std::map<std::string, std::vector<uint8_t>> files_;
     std::map<std::pair<std::string, int>, std::unique_ptr<FontFace>> faces_;
     std::map<std::string, DesignMetrics> designs_;
 };

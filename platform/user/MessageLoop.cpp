@@ -48,7 +48,14 @@ void MessageLoop::connectDisplay() {
     display::backend().setEventSink([](const display::DeviceEvent& event) { inputRouter().deliver(event); });
 }
 
+// Between steps, every few milliseconds of real time, the watched descriptors get their turn,
+// so that a signal is honoured in the middle of a long `advance`.
 void MessageLoop::stepVirtualTime() {
+    const auto realNow = std::chrono::steady_clock::now();
+    if (realNow - lastLook_ >= std::chrono::milliseconds(5)) {
+        lastLook_ = realNow;
+        display::backend().wait(0, false);
+    }
     uint64_t now = clock::nowMs();
     uint64_t step = std::min(timerTable().nextDueMs().value_or(*timeTarget_), *timeTarget_);
     if (step > now) clock::advanceMs(step - now);

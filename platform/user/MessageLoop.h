@@ -4,6 +4,7 @@
 
 #include "user/MessageFilter.h"
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -28,6 +29,7 @@ private:
     void connectDisplay();
 
     std::optional<uint64_t> timeTarget_;
+    std::chrono::steady_clock::time_point lastLook_;  // real time the display was last polled while stepping
     bool connected_ = false;
 };
 

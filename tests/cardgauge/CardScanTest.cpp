@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"TrailingDigit", u"Card2", 'C', 2},
                     NameCase{"TrailingZero", u"Storage Card0", 'S', 1},
                     NameCase{"TrailingNine", u"sd9", 's', 9},
-                    NameCase{"TrailingSpaceIsNoDigit", u"Card ", 'C', 1},
+                    NameCase{"TrailingSignIsNoDigit", u"Card-", 'C', 1},  // a trailing space is dropped from device names
                     NameCase{"CyrillicTeReadsAsS", u"\u0422\u0435\u043a3", 'S', 3},
                     NameCase{"OtherCyrillicKept", u"\u0416ix", 0x0416, 1},
                     NameCase{"SingleCharacter", u"7", '7', 7}),

@@ -1,6 +1,6 @@
 // The demo scripts a newcomer runs, played by the real host and modules: each must finish
 // cleanly, write every snapshot it names and leave the device as it says it does.
-#include "host/HostRun.h"
+#include "support/HostRun.h"
 
 #include <gtest/gtest.h>
 

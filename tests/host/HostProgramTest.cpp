@@ -1,4 +1,4 @@
-#include "host/HostRun.h"
+#include "support/HostRun.h"
 
 #include <gtest/gtest.h>
 

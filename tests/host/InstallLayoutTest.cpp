@@ -1,5 +1,5 @@
 // Where the host looks for its modules and samples, in a build tree and in an installed tree.
-#include "host/HostRun.h"
+#include "support/HostRun.h"
 #include "host/InstallLayout.h"
 #include "host/PluginSet.h"
 

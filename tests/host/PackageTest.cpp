@@ -2,7 +2,7 @@
 // and run from the unpacked tree with its own device root and registry.
 #include "BuildInfo.h"
 #include "support/PngImage.h"
-#include "host/HostRun.h"
+#include "support/HostRun.h"
 
 #include <gtest/gtest.h>
 

@@ -129,7 +129,7 @@ TEST(BmpDecoder, RefusesHostileFilesCleanly) {
         {"zero height", DibBuilder::file({40, 3, 0, 24, 0, 0, {}, {}, rows24})},
         {"most negative height", DibBuilder::file({40, 3, INT32_MIN, 24, 0, 0, {}, {}, rows24})},
         {"30000 x 30000", DibBuilder::file({40, 30000, 30000, 24, 0, 0, {}, {}, rows24})},
-        {"just over 64 Mpixels", DibBuilder::file({40, 8193, 8192, 1, 0, 0, {}, palette2, rows24})},
+        {"just over 16 Mpixels", DibBuilder::file({40, 4001, 4000, 1, 0, 0, {}, palette2, rows24})},
         {"4000 x 4000 without its bits", DibBuilder::file({40, 4000, 4000, 24, 0, 0, {}, {}, rows24})},
         {"bits one byte short", DibBuilder::file({40, 3, 2, 24, 0, 0, {}, {}, std::vector<uint8_t>(20)})},
         {"palette count overflow", DibBuilder::file({40, 3, 2, 8, 0, 0xFFFFFFFF, {}, palette2, rows24})},

@@ -1,4 +1,4 @@
-#include "host/HostRun.h"
+#include "support/HostRun.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,7 +27,7 @@ std::string readFile(const std::string& path) {
     return text.str();
 }
 
-std::string probeModule(const std::string& name) { return std::string(VLT_PROBE_DIR) + "/" + name; }
+std::string probeModule(const std::string& name) { return std::string(VLT_BIN_DIR) + "/probe/" + name; }
 std::string hostBinary() { return std::string(VLT_BIN_DIR) + "/veltrand-host"; }
 
 CommandResult runCommand(const std::string& command, const std::string& folder) {
