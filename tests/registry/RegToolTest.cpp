@@ -1,6 +1,6 @@
 #include <sys/wait.h>
 
-#include "RegistryFixture.h"
+#include "support/RegistryFixture.h"
 
 namespace {
 
@@ -22,6 +22,7 @@ protected:
 TEST_F(RegTool, AChangeIsSeenByTheRunningProcessAtItsNextQuery) {
     HKEY key = createKey(u"Software\\Veltrand\\Memslot");
     ASSERT_EQ(setText(key, u"Adjust_X", u"0"), ERROR_SUCCESS);
+    ASSERT_EQ(RegFlushKey(key), ERROR_SUCCESS);
     std::u16string text;
     ASSERT_EQ(queryText(key, u"Adjust_X", text), ERROR_SUCCESS);
 
