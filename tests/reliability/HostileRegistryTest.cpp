@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 
+#include "runtime/Utf.h"
 #include "support/RegistryFixture.h"
 
 namespace {
@@ -39,14 +40,14 @@ protected:
     }
 
     // Sets one value through a handle and closes it; what the store said on stderr.
-    std::string saveOneValue(LONG& closed) {
+    std::string saveOneValue(LONG& closed, const std::u16string& x = u"40") {
         ::testing::internal::CaptureStderr();
         HKEY key = nullptr;
         LONG created = RegCreateKeyExW(HKEY_CURRENT_USER, u"Software\\Veltrand\\Clock", 0, nullptr, 0,
                                        KEY_ALL_ACCESS, nullptr, &key, nullptr);
         closed = created;
         if (created == ERROR_SUCCESS) {
-            setText(key, u"X", u"40");
+            setText(key, u"X", x);
             closed = RegCloseKey(key);
         }
         return ::testing::internal::GetCapturedStderr();
@@ -72,6 +73,7 @@ TEST_F(HostileRegistry, AFileThatCannotBeParsedIsSetAsideWholeAndReportedOnce) {
         {"key name too long", header + "[HKEY_CURRENT_USER\\" + std::string(256, 'k') + "]\n", 3},
         {"value name too long", header + "[HKEY_CURRENT_USER\\S]\n\"" + std::string(16384, 'v') + "\"=dword:1\n", 4},
     };
+    int saved = 0;
     for (const BrokenCase& broken : cases) {
         SCOPED_TRACE(broken.name);
         fs::remove_all(folder_);
@@ -81,7 +83,7 @@ TEST_F(HostileRegistry, AFileThatCannotBeParsedIsSetAsideWholeAndReportedOnce) {
 
         auto start = std::chrono::steady_clock::now();
         LONG closed = 0;
-        std::string said = saveOneValue(closed);
+        std::string said = saveOneValue(closed, vlt::toUtf16(std::to_string(++saved)));
         double took = millisecondsSince(start);
         std::printf("[ figures  ] %-20s set aside and saved in %.1f ms\n", broken.name, took);
 
@@ -93,7 +95,7 @@ TEST_F(HostileRegistry, AFileThatCannotBeParsedIsSetAsideWholeAndReportedOnce) {
         ASSERT_EQ(copies.size(), 1u);
         EXPECT_EQ(readText(copies[0]), broken.bytes);
         EXPECT_EQ(fs::status(copies[0]).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-        EXPECT_NE(fileText().find("\"X\"=\"40\""), std::string::npos) << fileText();
+        EXPECT_NE(fileText().find("\"X\"=\"" + std::to_string(saved) + "\""), std::string::npos) << fileText();
     }
 }
 
@@ -157,7 +159,9 @@ TEST_F(HostileRegistry, ASaveKeepsModeOwnerAndLink) {
     std::ofstream(target) << header;
     fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
     bool root = ::geteuid() == 0;
-    if (root) ASSERT_EQ(::chown(target.c_str(), 4321, 4321), 0);
+    if (root) {
+        ASSERT_EQ(::chown(target.c_str(), 4321, 4321), 0);
+    }
     fs::create_symlink("real/settings.reg", file_);
 
     LONG closed = 0;
@@ -168,7 +172,9 @@ TEST_F(HostileRegistry, ASaveKeepsModeOwnerAndLink) {
     EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     struct stat status;
     ASSERT_EQ(::stat(target.c_str(), &status), 0);
-    if (root) EXPECT_EQ(status.st_uid, 4321u);
+    if (root) {
+        EXPECT_EQ(status.st_uid, 4321u);
+    }
     for (const auto& entry : fs::recursive_directory_iterator(folder_)) {
         EXPECT_EQ(entry.path().filename().string().find(".tmp."), std::string::npos) << entry.path();
     }

@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int rounds = 300;
-constexpr int dragsPerRun = 200;
+constexpr int dragsPerRun = 8;
 
 // Drags between two places whose X + Y is the same, so a position saved half is seen at once.
 std::string dragScript() {
@@ -47,13 +47,23 @@ protected:
         fs::remove_all(folder_);
         fs::create_directories(folder_ / "root");
         std::ofstream(folder_ / "drags.script") << dragScript();
+        std::ofstream(folder_ / "nothing.script") << "echo started\n";
     }
     void TearDown() override { fs::remove_all(folder_); }
 
-    pid_t startHost() const {
+    Clock::duration timedRun(const char* scriptName) const {
+        auto start = Clock::now();
+        pid_t host = startHost(scriptName);
+        int status = 0;
+        ::waitpid(host, &status, 0);
+        EXPECT_TRUE(host > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << scriptName << " did not run through";
+        return Clock::now() - start;
+    }
+
+    pid_t startHost(const char* scriptName = "drags.script") const {
         std::string binary = std::string(VLT_BIN_DIR) + "/veltrand-host";
         std::string root = (folder_ / "root").string(), registry = registryFile(),
-                    script = (folder_ / "drags.script").string();
+                    script = (folder_ / scriptName).string();
         std::vector<const char*> argv = {binary.c_str(), "--headless", "--root", root.c_str(), "--registry",
                                          registry.c_str(), "--script", script.c_str(), nullptr};
         posix_spawn_file_actions_t actions;
@@ -100,24 +110,22 @@ protected:
 };
 
 TEST_F(KillRounds, NoSettingIsEverHalfSavedAndNoTemporaryFileStays) {
-    auto start = Clock::now();
-    pid_t whole = startHost();
-    ASSERT_GT(whole, 0);
-    int status = 0;
-    ::waitpid(whole, &status, 0);
-    auto fullRun = Clock::now() - start;
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the drag script did not run through";
+    using std::chrono::microseconds;
+    auto startup = timedRun("nothing.script");
+    auto fullRun = timedRun("drags.script");
     std::optional<int> expectedSum = savedSum();
     ASSERT_TRUE(expectedSum) << "the drags saved no position";
 
+    // Kills from a little before the first drag to the end of the run.
     std::mt19937 random(20261214);
-    std::uniform_int_distribution<long> delay(0, std::chrono::duration_cast<std::chrono::microseconds>(fullRun).count());
-    int torn = 0, killedRunning = 0, temporaryAfterKills = 0;
+    std::uniform_int_distribution<long> delay(std::chrono::duration_cast<microseconds>(startup).count() * 3 / 4,
+                                              std::chrono::duration_cast<microseconds>(fullRun).count());
+    int status = 0, torn = 0, killedRunning = 0, temporaryAfterKills = 0;
     auto roundsStart = Clock::now();
     for (int round = 0; round < rounds; ++round) {
         pid_t host = startHost();
         ASSERT_GT(host, 0);
-        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+        std::this_thread::sleep_for(microseconds(delay(random)));
         ::kill(host, SIGKILL);
         ::waitpid(host, &status, 0);
         if (WIFSIGNALED(status)) ++killedRunning;
@@ -126,11 +134,12 @@ TEST_F(KillRounds, NoSettingIsEverHalfSavedAndNoTemporaryFileStays) {
     }
     double roundsSeconds = std::chrono::duration<double>(Clock::now() - roundsStart).count();
 
-    pid_t last = startHost();
-    ::waitpid(last, &status, 0);
+    timedRun("drags.script");
     int temporaryAtEnd = temporaryFiles();
-    std::printf("[ figures  ] kill rounds: %d (%d killed while running), full run %.0f ms, rounds took %.1f s\n",
-                rounds, killedRunning, std::chrono::duration<double, std::milli>(fullRun).count(), roundsSeconds);
+    std::printf("[ figures  ] kill rounds: %d (%d killed while running); start %.0f ms, run of %d saves %.0f ms; "
+                "rounds took %.1f s\n",
+                rounds, killedRunning, std::chrono::duration<double, std::milli>(startup).count(), dragsPerRun + 1,
+                std::chrono::duration<double, std::milli>(fullRun).count(), roundsSeconds);
     std::printf("[ figures  ] torn settings: %d; temporary files seen after kills: %d; left after the next save: %d\n",
                 torn, temporaryAfterKills, temporaryAtEnd);
     EXPECT_EQ(torn, 0);
