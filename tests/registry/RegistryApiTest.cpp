@@ -167,6 +167,29 @@ TEST_F(RegistryApi, ABrokenFileIsReportedOnceAndSetAsideBeforeTheNextSave) {
     EXPECT_NE(fileText().find("\"X\"=\"40\"\n\"Y\"=\"128\""), std::string::npos) << fileText();
 }
 
+TEST_F(RegistryApi, ValuesThroughOneHandleReachTheFileTogetherAtFlushOrClose) {
+    HKEY key = createKey(u"Software\\Veltrand\\Clock");
+    ASSERT_EQ(setText(key, u"X", u"10"), ERROR_SUCCESS);
+    ASSERT_EQ(setText(key, u"Y", u"20"), ERROR_SUCCESS);
+    EXPECT_EQ(fileText().find("\"X\""), std::string::npos) << "saved before the handle was flushed";
+
+    HKEY other = nullptr;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\Veltrand\\Clock", 0, KEY_READ, &other), ERROR_SUCCESS);
+    std::u16string text;
+    EXPECT_EQ(queryText(other, u"Y", text), ERROR_SUCCESS);
+    EXPECT_EQ(text, u"20") << "the process sees each write at once";
+    EXPECT_EQ(RegCloseKey(other), ERROR_SUCCESS);
+    EXPECT_EQ(fileText().find("\"X\""), std::string::npos) << "closing another handle saved this one's values";
+
+    EXPECT_EQ(RegFlushKey(key), ERROR_SUCCESS);
+    EXPECT_NE(fileText().find("\"X\"=\"10\"\n\"Y\"=\"20\""), std::string::npos) << fileText();
+    ASSERT_EQ(RegDeleteValueW(key, u"X"), ERROR_SUCCESS);
+    EXPECT_NE(fileText().find("\"X\""), std::string::npos);
+    EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+    EXPECT_EQ(fileText().find("\"X\""), std::string::npos) << fileText();
+    EXPECT_EQ(RegFlushKey(key), ERROR_INVALID_HANDLE);
+}
+
 // A file size limit stops writes even for root; it is above what the message needs, since
 // the captured stderr is a file too.
 TEST_F(RegistryApi, AFailedSaveChangesNothing) {
