@@ -65,6 +65,11 @@ RegFileParser::RegFileParser(std::string_view text) : text_(text) {
 }
 
 std::optional<RegistryTree> RegFileParser::parse() {
+    if (size_t bad = firstInvalidUtf8(text_); bad != std::string_view::npos) {
+        lineNumber_ = int(std::count(text_.begin(), text_.begin() + std::ptrdiff_t(bad), '\n')) + 1;
+        fail("the text is no valid UTF-8");
+        return std::nullopt;
+    }
     if (text_.find_first_not_of(" \t\r\n") == std::string_view::npos) return tree_;
     if (!parseHeader()) return std::nullopt;
     std::string_view line;
@@ -112,6 +117,7 @@ bool RegFileParser::parseKeyLine(std::string_view line) {
     if (!isPersistentRoot(path.substr(0, path.find(u'\\')))) {
         return fail("a key must be under HKEY_CURRENT_USER or HKEY_LOCAL_MACHINE");
     }
+    if (auto problem = keyPathProblem(path)) return fail(problem);
     tree_.createKey(path);
     currentKey_ = path;
     return true;
@@ -126,6 +132,7 @@ bool RegFileParser::parseValueLine(std::string_view line) {
     } else if (!parseQuotedText(rest, value.name)) {
         return false;
     }
+    if (value.name.size() > maxValueNameLength) return fail("a value name is longer than 16383 characters");
     rest = trimmed(rest);
     if (rest.empty() || rest.front() != '=') return fail("expected '=' after the value name");
     std::string joined;

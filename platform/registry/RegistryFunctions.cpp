@@ -31,19 +31,23 @@ LONG resolve(HKEY key, LPCWSTR subKey, std::u16string& path) {
     }
     path += u'\\';
     path += relative;
-    return ERROR_SUCCESS;
+    return vlt::registry::keyPathProblem(path) ? ERROR_INVALID_PARAMETER : ERROR_SUCCESS;
 }
 
 bool keyExists(const RegistryTree& tree, std::u16string_view path) { return isRootPath(path) || tree.findKey(path); }
 
-// Edits the values of the key behind an open handle.
-LONG changeValues(HKEY key, const std::function<LONG(RegistryTree&, const std::u16string&)>& edit) {
+// Edits the values of the key behind a handle. Edits through an opened key reach the file
+// together when it is flushed or closed, so a setting of several values is never half saved;
+// the roots are never closed, so edits through them are saved at once.
+LONG changeValues(HKEY key, std::function<LONG(RegistryTree&, const std::u16string&)> edit) {
     std::u16string path;
     if (LONG status = resolve(key, nullptr, path)) return status;
-    return RegistryStore::instance().change([&](RegistryTree& tree) -> int32_t {
+    auto editKey = [path, edit = std::move(edit)](RegistryTree& tree) -> int32_t {
         if (!keyExists(tree, path)) return ERROR_KEY_DELETED;
         return edit(tree, path);
-    });
+    };
+    if (KeyHandleTable::predefinedPath(key)) return RegistryStore::instance().change(editKey);
+    return RegistryStore::instance().changeLater(key, editKey);
 }
 
 }  // namespace
@@ -99,17 +103,19 @@ VLT_API LONG RegSetValueExW(HKEY key, LPCWSTR valueName, DWORD, DWORD type, cons
     if (!data && dataBytes) return ERROR_INVALID_PARAMETER;
     std::u16string_view name = vlt::utf16View(valueName);
     if (!isStorableName(name)) return ERROR_INVALID_PARAMETER;
+    if (name.size() > vlt::registry::maxValueNameLength) return ERROR_INVALID_PARAMETER;
     RegistryValue value{std::u16string(name), type, std::vector<uint8_t>(data, data + dataBytes)};
-    return changeValues(key, [&](RegistryTree& tree, const std::u16string& path) -> LONG {
+    return changeValues(key, [value](RegistryTree& tree, const std::u16string& path) -> LONG {
         tree.createKey(path);
-        tree.setValue(path, std::move(value));
+        tree.setValue(path, value);
         return ERROR_SUCCESS;
     });
 }
 
 VLT_API LONG RegDeleteValueW(HKEY key, LPCWSTR valueName) {
-    return changeValues(key, [&](RegistryTree& tree, const std::u16string& path) -> LONG {
-        return tree.deleteValue(path, vlt::utf16View(valueName)) ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+    std::u16string name(vlt::utf16View(valueName));
+    return changeValues(key, [name](RegistryTree& tree, const std::u16string& path) -> LONG {
+        return tree.deleteValue(path, name) ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
     });
 }
 
@@ -125,6 +131,15 @@ VLT_API LONG RegDeleteKeyW(HKEY key, LPCWSTR subKey) {
     });
 }
 
+VLT_API LONG RegFlushKey(HKEY key) {
+    if (!KeyHandleTable::instance().pathOf(key)) return ERROR_INVALID_HANDLE;
+    return RegistryStore::instance().flush(key);
+}
+
+// The handle goes even when its edits cannot be saved; the caller learns that they were lost.
 VLT_API LONG RegCloseKey(HKEY key) {
-    return KeyHandleTable::instance().close(key) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+    if (!KeyHandleTable::instance().pathOf(key)) return ERROR_INVALID_HANDLE;
+    LONG status = RegistryStore::instance().flush(key);
+    KeyHandleTable::instance().close(key);
+    return status;
 }

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "registry/RegistryTree.h"
 
@@ -15,7 +16,10 @@ namespace vlt::registry {
 
 class RegistryStore {
 public:
+    using Edit = std::function<int32_t(RegistryTree&)>;
+
     static RegistryStore& instance();
+    ~RegistryStore();
 
     // Runs the reader on the current keys, re-reading the file first when it changed on disk.
     void read(const std::function<void(const RegistryTree&)>& reader);
@@ -23,30 +27,64 @@ public:
     // Runs the edit under the file lock on the latest keys; when it returns 0 (success) and
     // changed something, saves. Returns the edit's status, or a write error when saving failed,
     // in which case nothing changes.
-    int32_t change(const std::function<int32_t(RegistryTree&)>& edit);
+    int32_t change(const Edit& edit);
+
+    // Applies the edit to what this process sees at once; the file gets it together with the
+    // owner's other edits at flush(owner). An edit returning non-zero must change nothing.
+    int32_t changeLater(const void* owner, Edit edit);
+    // Saves the owner's pending edits in one write; when that fails they are dropped, so what
+    // the process sees is again what the file holds.
+    int32_t flush(const void* owner);
+
+    // Why the file cannot be used (unreadable, unparsable, too large, not a regular file).
+    std::optional<std::string> fileProblem();
+    // For tools: a file that cannot be used stays where it is and every save fails, where
+    // otherwise it is set aside before the first save.
+    void keepUnusableFile();
 
 private:
     struct FileIdentity {
         bool exists = false;
         dev_t device = 0;
         ino_t inode = 0;
+        mode_t mode = 0;
         off_t size = 0;
         int64_t modifiedSeconds = 0;
         int64_t modifiedNanoseconds = 0;
 
         bool operator==(const FileIdentity&) const = default;
     };
+    struct FileProblem {
+        FileIdentity identity;
+        std::string description;
+        std::string asideAs;  // empty for what cannot be set aside
+    };
+    struct PendingEdit {
+        const void* owner;
+        Edit edit;
+    };
 
     static FileIdentity identityOf(const std::string& path);
     void refresh();
     void reload(const FileIdentity& identity);
+    void noteProblem(const FileIdentity& identity, std::string description, bool canSetAside);
+    bool lockedSave(const std::function<bool(RegistryTree&)>& edit);
     bool save(const RegistryTree& tree);
+    bool setAsideUnusableFile();
+    void reportSaveFailure(const std::string& why);
+    const RegistryTree& current() const { return view_ ? *view_ : saved_; }
+    void rebuildView();
+    void flushAll();
 
     std::mutex mutex_;
     std::string path_;
     std::optional<FileIdentity> loaded_;
-    std::optional<FileIdentity> reportedBroken_;
-    RegistryTree tree_;
+    std::optional<FileProblem> problem_;
+    bool keepUnusable_ = false;
+    bool saveFailureReported_ = false;
+    RegistryTree saved_;
+    std::optional<RegistryTree> view_;
+    std::vector<PendingEdit> pending_;
 };
 
 }  // namespace vlt::registry

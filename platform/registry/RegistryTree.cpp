@@ -8,8 +8,9 @@ namespace vlt::registry {
 
 namespace {
 
-auto valueNamed(std::u16string_view name) {
-    return [name](const RegistryValue& value) { return compareIgnoringCase(value.name, name) == 0; };
+void indexValues(RegistryKey& key) {
+    key.valueAt.clear();
+    for (size_t at = 0; at < key.values.size(); ++at) key.valueAt.emplace(foldCase(key.values[at].name), at);
 }
 
 }  // namespace
@@ -37,11 +38,13 @@ bool RegistryTree::hasSubkeys(std::u16string_view path) const {
     return next != keys_.end() && next->first.starts_with(prefix);
 }
 
+// A key that exists has all its parents, so only new keys look further up.
 bool RegistryTree::createKey(std::u16string_view path) {
+    if (!keys_.try_emplace(orderKey(path), RegistryKey{std::u16string(path), {}, {}}).second) return false;
     if (auto separator = path.rfind(u'\\'); separator != std::u16string_view::npos) {
         createKey(path.substr(0, separator));
     }
-    return keys_.try_emplace(orderKey(path), RegistryKey{std::u16string(path), {}}).second;
+    return true;
 }
 
 void RegistryTree::deleteKey(std::u16string_view path) { keys_.erase(orderKey(path)); }
@@ -57,25 +60,29 @@ void RegistryTree::deleteTree(std::u16string_view path) {
 const RegistryValue* RegistryTree::findValue(std::u16string_view path, std::u16string_view name) const {
     const RegistryKey* key = findKey(path);
     if (!key) return nullptr;
-    auto found = std::find_if(key->values.begin(), key->values.end(), valueNamed(name));
-    return found == key->values.end() ? nullptr : &*found;
+    auto found = key->valueAt.find(foldCase(name));
+    return found == key->valueAt.end() ? nullptr : &key->values[found->second];
 }
 
 void RegistryTree::setValue(std::u16string_view path, RegistryValue value) {
     RegistryKey* key = findMutableKey(path);
-    auto found = std::find_if(key->values.begin(), key->values.end(), valueNamed(value.name));
-    if (found == key->values.end()) {
+    auto [found, added] = key->valueAt.try_emplace(foldCase(value.name), key->values.size());
+    if (added) {
         key->values.push_back(std::move(value));
     } else {
-        found->type = value.type;
-        found->data = std::move(value.data);
+        key->values[found->second].type = value.type;
+        key->values[found->second].data = std::move(value.data);
     }
 }
 
 bool RegistryTree::deleteValue(std::u16string_view path, std::u16string_view name) {
     RegistryKey* key = findMutableKey(path);
     if (!key) return false;
-    return std::erase_if(key->values, valueNamed(name)) > 0;
+    auto found = key->valueAt.find(foldCase(name));
+    if (found == key->valueAt.end()) return false;
+    key->values.erase(key->values.begin() + std::ptrdiff_t(found->second));
+    indexValues(*key);
+    return true;
 }
 
 std::vector<const RegistryKey*> RegistryTree::keysFrom(std::u16string_view path) const {

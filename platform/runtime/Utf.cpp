@@ -60,21 +60,29 @@ static bool isShortestForm(char32_t cp, int len) {
     return cp >= smallest[len] && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
 }
 
+// The code point of the sequence at text[at] and its length, or a length of 0 when the bytes
+// there are no valid UTF-8.
+static int decodeAt(std::string_view text, size_t at, char32_t& cp) {
+    auto lead = static_cast<unsigned char>(text[at]);
+    int len = sequenceLength(lead);
+    cp = len == 1 ? lead : (lead & (0x7F >> len));
+    bool valid = len > 0 && at + len <= text.size();
+    for (int k = 1; valid && k < len; ++k) {
+        auto b = static_cast<unsigned char>(text[at + k]);
+        valid = (b & 0xC0) == 0x80;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    return valid && isShortestForm(cp, len) ? len : 0;
+}
+
 std::u16string toUtf16(std::string_view text) {
     std::u16string out;
     out.reserve(text.size());
     size_t i = 0;
     while (i < text.size()) {
-        auto lead = static_cast<unsigned char>(text[i]);
-        int len = sequenceLength(lead);
-        char32_t cp = len == 1 ? lead : (lead & (0x7F >> len));
-        bool valid = len > 0 && i + len <= text.size();
-        for (int k = 1; valid && k < len; ++k) {
-            auto b = static_cast<unsigned char>(text[i + k]);
-            valid = (b & 0xC0) == 0x80;
-            cp = (cp << 6) | (b & 0x3F);
-        }
-        if (!valid || !isShortestForm(cp, len)) {
+        char32_t cp = 0;
+        int len = decodeAt(text, i, cp);
+        if (len == 0) {
             out += u'\uFFFD';
             ++i;
             continue;
@@ -89,6 +97,16 @@ std::u16string toUtf16(std::string_view text) {
         i += len;
     }
     return out;
+}
+
+size_t firstInvalidUtf8(std::string_view text) {
+    char32_t cp = 0;
+    for (size_t i = 0; i < text.size();) {
+        int len = decodeAt(text, i, cp);
+        if (len == 0) return i;
+        i += size_t(len);
+    }
+    return std::string_view::npos;
 }
 
 }  // namespace vlt

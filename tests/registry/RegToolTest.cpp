@@ -1,6 +1,9 @@
+#include <sys/stat.h>
 #include <sys/wait.h>
 
-#include "RegistryFixture.h"
+#include <functional>
+
+#include "support/RegistryFixture.h"
 
 namespace {
 
@@ -22,6 +25,7 @@ protected:
 TEST_F(RegTool, AChangeIsSeenByTheRunningProcessAtItsNextQuery) {
     HKEY key = createKey(u"Software\\Veltrand\\Memslot");
     ASSERT_EQ(setText(key, u"Adjust_X", u"0"), ERROR_SUCCESS);
+    ASSERT_EQ(RegFlushKey(key), ERROR_SUCCESS);
     std::u16string text;
     ASSERT_EQ(queryText(key, u"Adjust_X", text), ERROR_SUCCESS);
 
@@ -82,6 +86,37 @@ TEST_F(RegTool, ExportThenImportRestoresTheKeys) {
     EXPECT_EQ(queryText(key, u"T", text), ERROR_SUCCESS);
     EXPECT_EQ(text, u"a \"b\"");
     RegCloseKey(key);
+}
+
+TEST_F(RegTool, LeavesAFileItCannotUseAsItIs) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        const char* said;
+    };
+    const std::string typo = "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\S]\n\"A\"=\"1\"\nKeep2=\"typo\"\n";
+    const Case cases[] = {
+        {"typo", [&](const std::string& path) { std::ofstream(path) << typo; }, ":5: expected a [key]"},
+        {"FIFO", [](const std::string& path) { ::mkfifo(path.c_str(), 0644); }, " is a pipe"},
+        {"folder", [](const std::string& path) { std::filesystem::create_directory(path); }, " is a folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        c.make(file_);
+        for (const char* operation : {R"(add 'HKCU\S' /v B /d 2)", R"(query 'HKCU\S')", R"(delete 'HKCU\S' /f)"}) {
+            EXPECT_EQ(runTool(operation), 1) << operation;
+            EXPECT_NE(output_.find(file_ + c.said), std::string::npos) << output_;
+            EXPECT_NE(output_.find("it is left as it is"), std::string::npos) << output_;
+        }
+        if (std::string(c.name) == "typo") {
+            EXPECT_EQ(fileText(), typo);
+        }
+        int entries = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_)) entries += entry.path() != file_;
+        EXPECT_EQ(entries, 0) << "vlt-reg made a file beside the registry";
+    }
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
-#include "RegistryFixture.h"
+#include <signal.h>
+#include <sys/resource.h>
+
+#include "support/RegistryFixture.h"
 
 #include "registry/OpenKeys.h"
 
@@ -125,6 +128,7 @@ TEST_F(RegistryApi, NamesWithLineBreaksAreRefusedRatherThanBreakingTheFile) {
 TEST_F(RegistryApi, AnEditOnDiskIsSeenAtTheNextQuery) {
     HKEY key = createKey(u"Software\\Veltrand\\Memslot");
     ASSERT_EQ(setText(key, u"Adjust_X", u"0"), ERROR_SUCCESS);
+    ASSERT_EQ(RegFlushKey(key), ERROR_SUCCESS);
     writeFileExternally("Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Veltrand\\Memslot]\n"
                         "\"Adjust_X\"=\"-20\"\n");
     std::u16string text;
@@ -137,9 +141,10 @@ TEST_F(RegistryApi, AnEditOnDiskIsSeenAtTheNextQuery) {
     RegCloseKey(key);
 }
 
-TEST_F(RegistryApi, ABrokenFileIsReportedOnceKeptAsItWasAndReplacedAtTheNextSave) {
+TEST_F(RegistryApi, ABrokenFileIsReportedOnceAndSetAsideBeforeTheNextSave) {
     HKEY key = createKey(u"Software\\Veltrand\\Clock");
     ASSERT_EQ(setText(key, u"X", u"40"), ERROR_SUCCESS);
+    ASSERT_EQ(RegFlushKey(key), ERROR_SUCCESS);
     std::string broken = "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software]\n\"X\"=dword:zz\n";
     writeFileExternally(broken);
 
@@ -147,30 +152,73 @@ TEST_F(RegistryApi, ABrokenFileIsReportedOnceKeptAsItWasAndReplacedAtTheNextSave
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(queryText(key, u"X", text), ERROR_SUCCESS);
     EXPECT_EQ(queryText(key, u"X", text), ERROR_SUCCESS);
+    ASSERT_EQ(setText(key, u"Y", u"128"), ERROR_SUCCESS);
+    EXPECT_EQ(fileText(), broken) << "the file changed before the handle was flushed";
+    ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
     std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(text, u"40");
     EXPECT_NE(said.find(file_ + ":4:"), std::string::npos) << said;
-    EXPECT_EQ(said.find(file_, said.find(file_) + 1), std::string::npos) << "reported more than once: " << said;
-    EXPECT_EQ(fileText(), broken);
+    EXPECT_EQ(said.find(file_, said.find(file_) + 1), said.find(file_ + ".broken-")) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << "reported more than once: " << said;
 
-    ASSERT_EQ(setText(key, u"Y", u"128"), ERROR_SUCCESS);
+    std::string aside = said.substr(said.find(file_ + ".broken-"));
+    aside = aside.substr(0, aside.find(' '));
+    EXPECT_EQ(readText(aside), broken);
     EXPECT_NE(fileText().find("\"X\"=\"40\"\n\"Y\"=\"128\""), std::string::npos) << fileText();
-    RegCloseKey(key);
 }
 
+TEST_F(RegistryApi, ValuesThroughOneHandleReachTheFileTogetherAtFlushOrClose) {
+    HKEY key = createKey(u"Software\\Veltrand\\Clock");
+    ASSERT_EQ(setText(key, u"X", u"10"), ERROR_SUCCESS);
+    ASSERT_EQ(setText(key, u"Y", u"20"), ERROR_SUCCESS);
+    EXPECT_EQ(fileText().find("\"X\""), std::string::npos) << "saved before the handle was flushed";
+
+    HKEY other = nullptr;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\Veltrand\\Clock", 0, KEY_READ, &other), ERROR_SUCCESS);
+    std::u16string text;
+    EXPECT_EQ(queryText(other, u"Y", text), ERROR_SUCCESS);
+    EXPECT_EQ(text, u"20") << "the process sees each write at once";
+    EXPECT_EQ(RegCloseKey(other), ERROR_SUCCESS);
+    EXPECT_EQ(fileText().find("\"X\""), std::string::npos) << "closing another handle saved this one's values";
+
+    EXPECT_EQ(RegFlushKey(key), ERROR_SUCCESS);
+    EXPECT_NE(fileText().find("\"X\"=\"10\"\n\"Y\"=\"20\""), std::string::npos) << fileText();
+    ASSERT_EQ(RegDeleteValueW(key, u"X"), ERROR_SUCCESS);
+    EXPECT_NE(fileText().find("\"X\""), std::string::npos);
+    EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+    EXPECT_EQ(fileText().find("\"X\""), std::string::npos) << fileText();
+    EXPECT_EQ(RegFlushKey(key), ERROR_INVALID_HANDLE);
+}
+
+// A file size limit stops writes even for root; it is above what the message needs, since
+// the captured stderr is a file too.
 TEST_F(RegistryApi, AFailedSaveChangesNothing) {
     HKEY key = createKey(u"Software\\Veltrand");
+    ASSERT_EQ(setText(key, u"Padding", std::u16string(4000, u'p')), ERROR_SUCCESS);
     ASSERT_EQ(setText(key, u"X", u"1"), ERROR_SUCCESS);
-    std::filesystem::permissions(folder_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    bool writable = std::ofstream(folder_ / "probe").good();
-    LONG status = setText(key, u"X", u"2");
-    std::filesystem::permissions(folder_, std::filesystem::perms::owner_all);
+    ASSERT_EQ(RegFlushKey(key), ERROR_SUCCESS);
+    std::string before = fileText();
+
+    ASSERT_EQ(setText(key, u"X", u"2"), ERROR_SUCCESS);
+    struct rlimit limit;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    struct rlimit small = limit;
+    small.rlim_cur = 1024;
+    auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    ::testing::internal::CaptureStderr();
+    LONG status = RegFlushKey(key);
+    std::string said = ::testing::internal::GetCapturedStderr();
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    ::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(status, ERROR_CANTWRITE);
+    EXPECT_NE(said.find("File too large; settings will not be kept"), std::string::npos) << said;
     std::u16string text;
     EXPECT_EQ(queryText(key, u"X", text), ERROR_SUCCESS);
-    RegCloseKey(key);
-    if (writable) GTEST_SKIP() << "running with rights that ignore folder permissions";
-    EXPECT_EQ(status, ERROR_CANTWRITE);
     EXPECT_EQ(text, u"1");
+    EXPECT_EQ(fileText(), before);
+    RegCloseKey(key);
 }
 
 }  // namespace

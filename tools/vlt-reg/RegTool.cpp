@@ -69,6 +69,11 @@ void RegTool::printUsage() {
 
 int RegTool::run() {
     if (arguments_.registryFile) vlt::registry::setStorePath(*arguments_.registryFile);
+    RegistryStore::instance().keepUnusableFile();
+    if (auto problem = RegistryStore::instance().fileProblem()) {
+        fail(*problem + "; it is left as it is");
+        return 1;
+    }
     const std::string& operation = arguments_.operation;
     bool done = operation == "query"    ? query()
                 : operation == "add"    ? add()

@@ -43,5 +43,6 @@ VLT_API LONG RegSetValueExW(HKEY key, LPCWSTR valueName, DWORD reserved, DWORD t
                             DWORD dataBytes);
 VLT_API LONG RegDeleteValueW(HKEY key, LPCWSTR valueName);
 VLT_API LONG RegDeleteKeyW(HKEY key, LPCWSTR subKey);
+VLT_API LONG RegFlushKey(HKEY key);
 VLT_API LONG RegCloseKey(HKEY key);
 #endif  // RC_INVOKED

@@ -30,8 +30,10 @@ protected:
         std::filesystem::remove_all(folder_);
     }
 
-    std::string fileText() const {
-        std::ifstream in(file_);
+    std::string fileText() const { return readText(file_); }
+
+    static std::string readText(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
         return text.str();

@@ -1,0 +1,151 @@
+// The host killed at random moments while the clock saves its position, over and over: every
+// file left behind holds a position the clock really had, and no temporary file stays.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include "registry/RegFileParser.h"
+#include "runtime/Utf.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int rounds = 300;
+constexpr int dragsPerRun = 8;
+
+// Drags between two places whose X + Y is the same, so a position saved half is seen at once.
+std::string dragScript() {
+    std::string text = "down 40 200\nup 60 210\n";
+    for (int i = 0; i < dragsPerRun; ++i) text += i % 2 ? "down 100 170\nup 60 210\n" : "down 60 210\nup 100 170\n";
+    return text;
+}
+
+std::string readText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class KillRounds : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() / ("vlt-kill-rounds-" + std::to_string(::getpid()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_ / "root");
+        std::ofstream(folder_ / "drags.script") << dragScript();
+        std::ofstream(folder_ / "nothing.script") << "echo started\n";
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    Clock::duration timedRun(const char* scriptName) const {
+        auto start = Clock::now();
+        pid_t host = startHost(scriptName);
+        int status = 0;
+        ::waitpid(host, &status, 0);
+        EXPECT_TRUE(host > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << scriptName << " did not run through";
+        return Clock::now() - start;
+    }
+
+    pid_t startHost(const char* scriptName = "drags.script") const {
+        std::string binary = std::string(VLT_BIN_DIR) + "/veltrand-host";
+        std::string root = (folder_ / "root").string(), registry = registryFile(),
+                    script = (folder_ / scriptName).string();
+        std::vector<const char*> argv = {binary.c_str(), "--headless", "--root", root.c_str(), "--registry",
+                                         registry.c_str(), "--script", script.c_str(), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        pid_t pid = -1;
+        int failed = posix_spawn(&pid, binary.c_str(), &actions, nullptr, const_cast<char* const*>(argv.data()), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        return failed ? -1 : pid;
+    }
+
+    std::string registryFile() const { return (folder_ / "registry.reg").string(); }
+
+    int temporaryFiles() const {
+        int count = 0;
+        for (const auto& entry : fs::directory_iterator(folder_)) {
+            if (entry.path().filename().string().starts_with("registry.reg.tmp.")) ++count;
+        }
+        return count;
+    }
+
+    // X + Y of the saved clock, or nullopt when the clock has saved nothing yet.
+    std::optional<int> savedSum() const {
+        std::string text = readText(registryFile());
+        vlt::registry::RegFileParser parser(text);
+        auto tree = parser.parse();
+        EXPECT_TRUE(tree) << "line " << parser.error().line << ": " << parser.error().message;
+        if (!tree) return std::nullopt;
+        auto number = [&](const char16_t* name) -> std::optional<int> {
+            auto* value = tree->findValue(u"HKEY_CURRENT_USER\\Software\\Veltrand\\Clock", name);
+            if (!value) return std::nullopt;
+            std::u16string units;
+            for (size_t i = 0; i + 1 < value->data.size(); i += 2) units += char16_t(value->data[i] | value->data[i + 1] << 8);
+            return std::stoi(vlt::toUtf8(units.substr(0, units.find(u'\0'))));
+        };
+        auto x = number(u"X"), y = number(u"Y");
+        EXPECT_EQ(x.has_value(), y.has_value()) << "one of X and Y saved without the other";
+        if (!x || !y) return std::nullopt;
+        return *x + *y;
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(KillRounds, NoSettingIsEverHalfSavedAndNoTemporaryFileStays) {
+    using std::chrono::microseconds;
+    timedRun("nothing.script");  // the first run sets up the device folder
+    auto startup = timedRun("nothing.script");
+    auto fullRun = timedRun("drags.script");
+    std::optional<int> expectedSum = savedSum();
+    ASSERT_TRUE(expectedSum) << "the drags saved no position";
+
+    // Kills from half the start-up time to the end of the run.
+    std::mt19937 random(20261214);
+    std::uniform_int_distribution<long> delay(std::chrono::duration_cast<microseconds>(startup).count() / 2,
+                                              std::chrono::duration_cast<microseconds>(fullRun).count());
+    int status = 0, torn = 0, killedRunning = 0, temporaryAfterKills = 0;
+    auto roundsStart = Clock::now();
+    for (int round = 0; round < rounds; ++round) {
+        pid_t host = startHost();
+        ASSERT_GT(host, 0);
+        std::this_thread::sleep_for(microseconds(delay(random)));
+        ::kill(host, SIGKILL);
+        ::waitpid(host, &status, 0);
+        if (WIFSIGNALED(status)) ++killedRunning;
+        if (savedSum() != expectedSum) ++torn;
+        temporaryAfterKills += temporaryFiles();
+    }
+    double roundsSeconds = std::chrono::duration<double>(Clock::now() - roundsStart).count();
+
+    timedRun("drags.script");
+    int temporaryAtEnd = temporaryFiles();
+    std::printf("[ figures  ] kill rounds: %d (%d killed while running); start %.0f ms, run of %d saves %.0f ms; "
+                "rounds took %.1f s\n",
+                rounds, killedRunning, std::chrono::duration<double, std::milli>(startup).count(), dragsPerRun + 1,
+                std::chrono::duration<double, std::milli>(fullRun).count(), roundsSeconds);
+    std::printf("[ figures  ] torn settings: %d; temporary files seen after kills: %d; left after the next save: %d\n",
+                torn, temporaryAfterKills, temporaryAtEnd);
+    EXPECT_EQ(torn, 0);
+    EXPECT_EQ(temporaryAtEnd, 0);
+    EXPECT_GT(killedRunning, 0) << "no kill landed while the host ran";
+}
+
+}  // namespace
