@@ -40,6 +40,7 @@ private:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void paint();
     void tick();
+    void repaintAfterRegistryEdit();
     void stylus(UINT message, POINT at);
 
     const PluginSet& plugins_;
@@ -49,6 +50,7 @@ private:
     HBRUSH background_;
     HWND window_ = nullptr;
     int page_ = 0;
+    uint64_t registryChanges_ = 0;
 };
 
 }  // namespace vlt::host

@@ -58,6 +58,12 @@ int32_t RegistryStore::change(const std::function<int32_t(RegistryTree&)>& edit)
     return ERROR_SUCCESS;
 }
 
+uint64_t RegistryStore::changesFromDisk() {
+    std::lock_guard lock(mutex_);
+    refresh();
+    return changesFromDisk_;
+}
+
 RegistryStore::FileIdentity RegistryStore::identityOf(const std::string& path) {
     struct stat status;
     if (::stat(path.c_str(), &status) != 0) return {};
@@ -73,7 +79,9 @@ void RegistryStore::refresh() {
     }
     FileIdentity identity = identityOf(path_);
     if (identity == loaded_ || identity == reportedBroken_) return;
+    std::optional<FileIdentity> before = loaded_;
     reload(identity);
+    if (before && loaded_ != before) ++changesFromDisk_;
 }
 
 // A file that cannot be read is reported once and leaves the keys as they were; the next

@@ -25,6 +25,10 @@ public:
     // in which case nothing changes.
     int32_t change(const std::function<int32_t(RegistryTree&)>& edit);
 
+    // How often the keys were read again because another process changed the file; the file
+    // is checked first. Watchers compare it with what they saw last.
+    uint64_t changesFromDisk();
+
 private:
     struct FileIdentity {
         bool exists = false;
@@ -47,6 +51,7 @@ private:
     std::optional<FileIdentity> loaded_;
     std::optional<FileIdentity> reportedBroken_;
     RegistryTree tree_;
+    uint64_t changesFromDisk_ = 0;
 };
 
 }  // namespace vlt::registry

@@ -50,22 +50,39 @@ HostResult HostRun::run(const std::string& args, const std::string& stdinText) c
     return runHost("--plugin '" + probeModule() + "' " + args, stdinText);
 }
 
-HostResult HostRun::runHost(const std::string& args, const std::string& stdinText) const {
-    std::string log = path("probe.log");
-    std::filesystem::remove(log);
-    std::ofstream(path("stdin.txt")) << stdinText;
-    // From inside the folder, so snapshots a script names by a bare file name land there.
-    std::string command = "cd '" + folder_ + "' && VLT_PROBE_LOG='" + log + "' '" + hostBinary() +
-                          "' --headless --root '" + path("root") + "' --registry '" + path("registry.reg") + "' " +
-                          args + " <'" + path("stdin.txt") + "' >'" + path("out.txt") + "' 2>'" + path("err.txt") +
-                          "'";
-    int status = std::system(command.c_str());
+// From inside the folder, so snapshots a script names by a bare file name land there.
+std::string HostRun::command(const std::string& args) const {
+    std::filesystem::remove(path("probe.log"));
+    return "cd '" + folder_ + "' && VLT_PROBE_LOG='" + path("probe.log") + "' '" + hostBinary() + "' --headless --root '" +
+           path("root") + "' --registry '" + path("registry.reg") + "' " + args + " >'" + path("out.txt") + "' 2>'" +
+           path("err.txt") + "'";
+}
+
+HostResult HostRun::result(int status) const {
     HostResult result;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.out = readFile(path("out.txt"));
     result.err = readFile(path("err.txt"));
-    result.probeCalls = lines(readFile(log));
+    result.probeCalls = probeCalls();
     return result;
 }
+
+std::vector<std::string> HostRun::probeCalls() const { return lines(readFile(path("probe.log"))); }
+
+HostResult HostRun::runHost(const std::string& args, const std::string& stdinText) const {
+    std::ofstream(path("stdin.txt")) << stdinText;
+    return result(std::system((command(args) + " <'" + path("stdin.txt") + "'").c_str()));
+}
+
+FILE* HostRun::start(const std::string& args) const {
+    return popen(command("--plugin '" + probeModule() + "' --script - " + args).c_str(), "w");
+}
+
+void HostRun::send(FILE* host, const std::string& commands) const {
+    std::fputs(commands.c_str(), host);
+    std::fflush(host);
+}
+
+HostResult HostRun::finish(FILE* host) const { return result(pclose(host)); }
 
 }  // namespace vlt::test
