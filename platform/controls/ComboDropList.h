@@ -3,6 +3,7 @@
 #pragma once
 
 #include "controls/Control.h"
+#include "controls/ScrollBarParts.h"
 
 namespace vlt::controls {
 
@@ -23,6 +24,9 @@ private:
     int visibleRows() const;
     int rowAt(POINT point) const;
     void scrollTo(int top);
+    bool scrolls() const;
+    ScrollBarParts scrollBar() const;
+    bool scrollFromBar(ScrollBarParts::Part part);
     void finish(int picked);
     void draw(HDC dc, const RECT& client) const;
 
