@@ -6,10 +6,13 @@
 #include "files/DeviceRoot.h"
 #include "host/Console.h"
 #include "host/DeviceSetup.h"
+#include "host/InstallLayout.h"
 #include "registry/RegistryConfig.h"
 #include "runtime/Utf.h"
 #include "system/ClockSource.h"
 #include "user/Desktop.h"
+
+#include "BuildInfo.h"
 
 #include <unistd.h>
 
@@ -27,7 +30,7 @@ std::string folderOfThisProgram() {
 }  // namespace
 
 Host::Host(HostOptions options, std::string binaryFolder)
-    : options_(std::move(options)), binaryFolder_(std::move(binaryFolder)), cards_([this] {
+    : options_(std::move(options)), layout_(layoutAround(binaryFolder)), cards_([this] {
           if (hostWindow_ && hostWindow_->window()) PostMessageW(hostWindow_->window(), WM_HOST_CARDS, 0, 0);
       }) {}
 
@@ -52,7 +55,7 @@ bool Host::setUpDevice() {
     if (options_.registry) registry::setStorePath(*options_.registry);
     if (options_.root) files::setRootPath(*options_.root);
     std::string error;
-    if (!prepareDeviceRoot(files::rootPath(), binaryFolder_ + "/samples", error)) {
+    if (!prepareDeviceRoot(files::rootPath(), layout_.samplesFolder, error)) {
         complain(error);
         return false;
     }
@@ -75,7 +78,7 @@ bool Host::setUpDisplay() {
 }
 
 void Host::loadPlugins() {
-    std::vector<std::string> paths = defaultPluginPaths(binaryFolder_);
+    std::vector<std::string> paths = defaultPluginPaths(layout_.moduleFolders);
     paths.insert(paths.end(), options_.plugins.begin(), options_.plugins.end());
     plugins_.load(paths, [](const std::string& path, const std::string& reason) {
         complain("refused plugin " + path + ": " + reason);
@@ -165,6 +168,10 @@ int runHost(const std::vector<std::string>& args) {
     }
     if (parsed.options.help) {
         fputs(helpText().c_str(), stdout);
+        return 0;
+    }
+    if (parsed.options.version) {
+        puts("veltrand-host " VLT_VERSION);
         return 0;
     }
     return Host(parsed.options, folderOfThisProgram()).run();

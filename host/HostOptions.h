@@ -25,6 +25,7 @@ struct HostOptions {
     std::optional<std::string> script;
     std::optional<std::string> snapshot;
     bool help = false;
+    bool version = false;
 };
 
 struct ParsedOptions {

@@ -9,6 +9,7 @@ packages=(
   binutils-mingw-w64-x86-64
   clang libclang-rt-14-dev
   xvfb xauth
+  dpkg-dev file desktop-file-utils man-db
 )
 
 missing=()

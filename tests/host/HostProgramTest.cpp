@@ -163,7 +163,7 @@ TEST_F(HostProgram, HelpNamesEveryOptionAndBadOptionsFail) {
     HostResult help = host.run("--help");
     EXPECT_EQ(help.exitCode, 0);
     for (const char* option : {"--plugin", "--level", "--screen", "--scale", "--root", "--registry", "--card", "--time",
-                               "--background", "--headless", "--script", "--snapshot", "--help"})
+                               "--background", "--headless", "--script", "--snapshot", "--help", "--version"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     EXPECT_TRUE(help.probeCalls.empty()) << "help runs nothing";
     for (const char* bad : {"--level", "--screen 10", "--scale 0", "--time tomorrow", "--bogus", "--card X"}) {

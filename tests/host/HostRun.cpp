@@ -30,7 +30,13 @@ std::string readFile(const std::string& path) {
 std::string probeModule(const std::string& name) { return std::string(VLT_PROBE_DIR) + "/" + name; }
 std::string hostBinary() { return std::string(VLT_BIN_DIR) + "/veltrand-host"; }
 
-HostRun::HostRun() {
+CommandResult runCommand(const std::string& command, const std::string& folder) {
+    const std::string out = folder + "/out.txt", err = folder + "/err.txt";
+    int status = std::system(("cd '" + folder + "' && { " + command + "; } >'" + out + "' 2>'" + err + "'").c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(out), readFile(err)};
+}
+
+HostRun::HostRun(std::string host) : host_(std::move(host)) {
     std::string pattern = std::filesystem::temp_directory_path().string() + "/vlt-host-XXXXXX";
     folder_ = mkdtemp(pattern.data());
 }
@@ -50,32 +56,25 @@ HostResult HostRun::run(const std::string& args, const std::string& stdinText) c
     return runHost("--plugin '" + probeModule() + "' " + args, stdinText);
 }
 
-// From inside the folder, so snapshots a script names by a bare file name land there.
-std::string HostRun::command(const std::string& args) const {
+// Clears the probe's log first, so it holds this run's calls only.
+std::string HostRun::hostCommand(const std::string& args) const {
     std::filesystem::remove(path("probe.log"));
-    return "cd '" + folder_ + "' && VLT_PROBE_LOG='" + path("probe.log") + "' '" + hostBinary() + "' --headless --root '" +
-           path("root") + "' --registry '" + path("registry.reg") + "' " + args + " >'" + path("out.txt") + "' 2>'" +
-           path("err.txt") + "'";
-}
-
-HostResult HostRun::result(int status) const {
-    HostResult result;
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.out = readFile(path("out.txt"));
-    result.err = readFile(path("err.txt"));
-    result.probeCalls = probeCalls();
-    return result;
+    return "VLT_PROBE_LOG='" + path("probe.log") + "' '" + host_ + "' --headless --root '" + path("root") +
+           "' --registry '" + path("registry.reg") + "' " + args;
 }
 
 std::vector<std::string> HostRun::probeCalls() const { return lines(readFile(path("probe.log"))); }
 
 HostResult HostRun::runHost(const std::string& args, const std::string& stdinText) const {
     std::ofstream(path("stdin.txt")) << stdinText;
-    return result(std::system((command(args) + " <'" + path("stdin.txt") + "'").c_str()));
+    // From inside the folder, so snapshots a script names by a bare file name land there.
+    CommandResult ran = runCommand(hostCommand(args) + " <'" + path("stdin.txt") + "'", folder_);
+    return {ran.exitCode, ran.out, ran.err, probeCalls()};
 }
 
 FILE* HostRun::start(const std::string& args) const {
-    return popen(command("--plugin '" + probeModule() + "' --script - " + args).c_str(), "w");
+    std::string command = hostCommand("--plugin '" + probeModule() + "' --script - " + args);
+    return popen(("cd '" + folder_ + "' && { " + command + "; } >'" + path("out.txt") + "' 2>'" + path("err.txt") + "'").c_str(), "w");
 }
 
 void HostRun::send(FILE* host, const std::string& commands) const {
@@ -83,6 +82,9 @@ void HostRun::send(FILE* host, const std::string& commands) const {
     std::fflush(host);
 }
 
-HostResult HostRun::finish(FILE* host) const { return result(pclose(host)); }
+HostResult HostRun::finish(FILE* host) const {
+    int status = pclose(host);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(path("out.txt")), readFile(path("err.txt")), probeCalls()};
+}
 
 }  // namespace vlt::test
