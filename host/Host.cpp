@@ -2,7 +2,7 @@
 
 #include "display/Display.h"
 #include "display/PngWriter.h"
-#include "display/SdlBackend.h"
+#include "display/WindowBackend.h"
 #include "files/DeviceRoot.h"
 #include "host/Console.h"
 #include "host/DeviceSetup.h"
@@ -68,7 +68,10 @@ bool Host::setUpDevice() {
 bool Host::setUpDisplay() {
     if (options_.headless) return true;
     std::string error;
-    auto window = display::SdlBackend::open(options_.screenWidth, options_.screenHeight, options_.scale, error);
+    display::WindowSetup setup{options_.screenWidth, options_.screenHeight, options_.scale,
+                               uint32_t(GetRValue(options_.background)) << 16 |
+                                   uint32_t(GetGValue(options_.background)) << 8 | GetBValue(options_.background)};
+    auto window = display::openWindowBackend(setup, error);
     if (!window) {
         complain("cannot open a window: " + error + " (--headless runs without one)");
         return false;

@@ -64,7 +64,7 @@ TEST_F(Package, DependsOnTheLibrariesAndFontsItUses) {
 TEST_F(Package, HoldsTheProductAndNothingOfTheTests) {
     const std::set<std::string> files = unpackedFiles();
     for (const char* expected :
-         {"usr/bin/veltrand-host", "usr/bin/vlt-reg", "usr/bin/vlt-art", "usr/lib/libvltplatform.so",
+         {"usr/bin/veltrand-host", "usr/bin/vlt-reg", "usr/bin/vlt-art", "usr/lib/libvltplatform.so", "usr/lib/libvltwindow.so",
           "usr/lib/veltrand/modules/Leafturn.vlt", "usr/lib/veltrand/modules/Capameter.vlt",
           "usr/lib/veltrand/modules/Horlan.vlt", "usr/share/veltrand/samples/hours12.bmp",
           "usr/share/applications/veltrand.desktop", "usr/share/man/man1/veltrand-host.1.gz",
