@@ -6,19 +6,26 @@
 
 #include "plugin_api.h"
 
+#include <algorithm>
+
 namespace {
 
 struct GaugeState {
     int32_t level;
     Adjustments adjustments;
     HostRect hostRect;  // from the latest paint
+    int paintedTextWidth;  // the widest row text of the latest paint
     CardTable cards;
 };
 
 GaugeState gState;
 
+// The refresh covers the widest text on screen, which must go, and the widest to come.
 void RefreshGauge(HWND host) {
-    const RECT area = GaugeRefreshRect(gState.level, gState.hostRect, gState.adjustments);
+    HDC dc = GetDC(host);
+    const int textWidth = std::max(gState.paintedTextWidth, WidestRowText(dc, gState.cards));
+    ReleaseDC(host, dc);
+    const RECT area = GaugeRefreshRect(gState.level, gState.hostRect, gState.adjustments, textWidth);
     InvalidateRect(host, &area, FALSE);
 }
 
@@ -45,6 +52,7 @@ VLT_PLUGIN_EXPORT int OnPaint(int, HDC dc, const HostRect* rect) {
     LoadAdjustments(gState.adjustments);
     const POINT anchor = GaugeAnchor(gState.level, gState.hostRect, gState.adjustments);
     DrawGauge(dc, anchor.x, anchor.y, gState.cards);
+    gState.paintedTextWidth = WidestRowText(dc, gState.cards);
     return 0;
 }
 

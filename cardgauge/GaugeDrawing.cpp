@@ -2,6 +2,8 @@
 
 #include "CardRow.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr UINT kTextFormat = DT_LEFT | DT_NOCLIP;
@@ -19,6 +21,18 @@ void DrawGauge(HDC dc, int x, int y, const CardTable& cards) {
         DrawOutlinedText(dc, &textRect, row.text, kTextColour, kOutlineColour);
         y -= kRowPitch;
     }
+}
+
+int WidestRowText(HDC dc, const CardTable& cards) {
+    int widest = 0;
+    for (const CardSlot& slot : cards.slots) {
+        CardRow row;
+        if (!MakeCardRow(slot, row)) continue;
+        RECT extent = {0, 0, 0, 0};
+        DrawTextW(dc, row.text, -1, &extent, kTextFormat | DT_CALCRECT);
+        widest = std::max(widest, int(extent.right));
+    }
+    return widest;
 }
 
 void DrawCardBar(HDC dc, int x, int y, int barWidth, COLORREF colour) {

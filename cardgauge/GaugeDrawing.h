@@ -11,8 +11,15 @@ constexpr COLORREF kBarColour = 0xff0000;
 constexpr COLORREF kTextColour = 0xffffff;
 constexpr COLORREF kOutlineColour = 0;
 
+// How far right of the row's x its outlined text can reach: the text rectangle's inset and the
+// right outline copy.
+constexpr int kTextInset = 4;
+
 // One row for each card with at least a megabyte in all, the first at (x, y), then upward.
 void DrawGauge(HDC dc, int x, int y, const CardTable& cards);
+
+// The width of the widest row text the cards give, in the context's font.
+int WidestRowText(HDC dc, const CardTable& cards);
 
 // The row's frame, its white inside and a bar `barWidth` pixels wide.
 void DrawCardBar(HDC dc, int x, int y, int barWidth, COLORREF colour);

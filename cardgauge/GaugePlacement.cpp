@@ -21,8 +21,9 @@ POINT GaugeAnchor(int32_t level, const HostRect& host, const Adjustments& adjust
     return {WithinReach(x + adjustments.x), WithinReach(y + adjustments.y)};
 }
 
-RECT GaugeRefreshRect(int32_t level, const HostRect& host, const Adjustments& adjustments) {
+RECT GaugeRefreshRect(int32_t level, const HostRect& host, const Adjustments& adjustments, int textWidth) {
     const POINT anchor = GaugeAnchor(level, host, adjustments);
     const int topRowOutline = (kCardSlotCount - 1) * kRowPitch + 1;
-    return {anchor.x, anchor.y - topRowOutline, anchor.x + kFrameWidth, anchor.y + kFrameHeight};
+    const int width = std::max(kFrameWidth, kTextInset + textWidth);
+    return {anchor.x, anchor.y - topRowOutline, anchor.x + width, anchor.y + kFrameHeight};
 }

@@ -11,6 +11,6 @@ constexpr int32_t kLowerLeftLevel = 1000;
 // The first row's place: the level's anchor moved by the adjustments.
 POINT GaugeAnchor(int32_t level, const HostRect& host, const Adjustments& adjustments);
 
-// Every pixel the gauge can draw: the full width of a row's frame and its outlined text, for all
-// four rows above the anchor.
-RECT GaugeRefreshRect(int32_t level, const HostRect& host, const Adjustments& adjustments);
+// Every pixel the gauge can draw: the full width of a row's frame and of outlined text
+// `textWidth` wide, for all four rows above the anchor.
+RECT GaugeRefreshRect(int32_t level, const HostRect& host, const Adjustments& adjustments, int textWidth);

@@ -1,6 +1,7 @@
 #include "host/HostWindow.h"
 
 #include "host/Console.h"
+#include "registry/RegistryStore.h"
 
 namespace vlt::host {
 namespace {
@@ -47,11 +48,22 @@ void HostWindow::paint() {
     HostRect rect = hostRect();
     plugins_.forEach([&](const Plugin& p) { p.paint(dc, rect); });
     EndPaint(window_, &ps);
+    repaintAfterRegistryEdit();
 }
 
 void HostWindow::tick() {
+    repaintAfterRegistryEdit();
     plugins_.forEach([&](const Plugin& p) { p.timer(window_); });
     taskbar_.tick();
+}
+
+// The modules read their places at every paint, so a partial paint after an edit on disk would
+// move their tap areas but leave their old pictures on the rest of the screen.
+void HostWindow::repaintAfterRegistryEdit() {
+    uint64_t changes = registry::RegistryStore::instance().changesFromDisk();
+    if (changes == registryChanges_) return;
+    registryChanges_ = changes;
+    InvalidateRect(window_, nullptr, TRUE);
 }
 
 void HostWindow::tickAndAim() {

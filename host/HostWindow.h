@@ -44,6 +44,7 @@ private:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void paint();
     void tick();
+    void repaintAfterRegistryEdit();
     void tickAndAim();
     void stylus(UINT message, POINT at);
 
@@ -55,6 +56,7 @@ private:
     HWND window_ = nullptr;
     std::unique_ptr<WallSecondTimer> ticker_;
     int page_ = 0;
+    uint64_t registryChanges_ = 0;
 };
 
 }  // namespace vlt::host

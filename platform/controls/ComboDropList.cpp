@@ -87,11 +87,7 @@ LRESULT ComboDropList::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             finish(-1);
             return 0;
         }
-        if (point.x >= client.right - StylePainter::scrollBarWidth && combo_->entries().count() > visibleRows()) {
-            bool upper = point.y < client.bottom / 2;
-            scrollTo(top_ + (upper ? -visibleRows() : visibleRows()));
-            return 0;
-        }
+        if (scrolls() && scrollFromBar(scrollBar().partAt(point))) return 0;
         hot_ = rowAt(point);
         invalidate();
         return 0;
@@ -130,16 +126,37 @@ void ComboDropList::draw(HDC dc, const RECT& client) const {
     StylePainter::frame(dc, client, StylePainter::darkShadowColor);
     const ComboListModel& entries = combo_->entries();
     int height = combo_->itemHeight();
-    bool scrolls = entries.count() > visibleRows();
-    int right = client.right - 1 - (scrolls ? StylePainter::scrollBarWidth : 0);
+    int right = client.right - 1 - (scrolls() ? StylePainter::scrollBarWidth : 0);
     for (int row = 0; row < visibleRows() && top_ + row < entries.count(); ++row) {
         RECT line{1, 1 + row * height, right, 1 + (row + 1) * height};
         StylePainter::listRow(dc, line, entries.text(top_ + row), top_ + row == hot_, true);
     }
-    if (scrolls) {
-        RECT bar{right, 1, client.right - 1, client.bottom - 1};
-        StylePainter::scrollBar(dc, bar, top_, visibleRows(), entries.count());
+    if (scrolls()) StylePainter::scrollBar(dc, scrollBar());
+}
+
+bool ComboDropList::scrolls() const {
+    return combo_->entries().count() > visibleRows();
+}
+
+ScrollBarParts ComboDropList::scrollBar() const {
+    RECT client;
+    GetClientRect(window(), &client);
+    RECT bar{client.right - 1 - StylePainter::scrollBarWidth, 1, client.right - 1, client.bottom - 1};
+    return ScrollBarParts(bar, true, top_, visibleRows(), combo_->entries().count());
+}
+
+// The arrows move a row, the track a page; the thumb stays where it is.
+bool ComboDropList::scrollFromBar(ScrollBarParts::Part part) {
+    using Part = ScrollBarParts::Part;
+    switch (part) {
+    case Part::lineBack: scrollTo(top_ - 1); return true;
+    case Part::lineForward: scrollTo(top_ + 1); return true;
+    case Part::pageBack: scrollTo(top_ - visibleRows()); return true;
+    case Part::pageForward: scrollTo(top_ + visibleRows()); return true;
+    case Part::thumb: return true;
+    case Part::none: return false;
     }
+    return false;
 }
 
 }  // namespace vlt::controls

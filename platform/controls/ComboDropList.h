@@ -3,6 +3,7 @@
 #pragma once
 
 #include "controls/Control.h"
+#include "controls/ScrollBarParts.h"
 
 namespace vlt::controls {
 
@@ -26,6 +27,9 @@ private:
     // Up, Down, Home, End and the page keys move the highlight; Enter takes it, Escape drops it.
     bool key(WPARAM virtualKey);
     void highlight(int row);
+    bool scrolls() const;
+    ScrollBarParts scrollBar() const;
+    bool scrollFromBar(ScrollBarParts::Part part);
     void finish(int picked);
     void draw(HDC dc, const RECT& client) const;
 

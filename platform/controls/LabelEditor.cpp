@@ -19,7 +19,10 @@ LabelEditor::LabelEditor(HWND parent, const RECT& rect, const std::u16string& te
 
 LabelEditor::~LabelEditor() {
     done_ = true;
-    if (edit_ && IsWindow(edit_)) DestroyWindow(edit_);
+    if (!edit_ || !IsWindow(edit_)) return;
+    // Unhooked first: while the list itself is being destroyed, the edit outlives this object.
+    SetWindowLongPtrW(edit_, GWL_WNDPROC, LONG_PTR(editProc_));
+    DestroyWindow(edit_);
 }
 
 LRESULT CALLBACK LabelEditor::subclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -11,6 +11,7 @@ namespace vlt::controls {
 namespace {
 
 constexpr UINT destroyEditorMessage = WM_USER + 0x200;
+constexpr UINT_PTR editLabelTimerId = 0x4E02;
 constexpr int iconGap = 2;
 
 std::u16string textOf(LPCWSTR text) {
@@ -96,7 +97,7 @@ int ListViewControl::listColumnWidth() const {
 // In details view the item spans its columns; its label is the first column's cell beside the
 // icon. In list view the label is as wide as its text.
 std::optional<RECT> ListViewControl::itemPart(int index, int part) const {
-    RECT cell = layout().itemRect(index, first_);
+    RECT cell = layout().itemRect(index, first_, scrollX_);
     RECT icon{cell.left, cell.top, cell.left + iconWidth(), cell.bottom};
     RECT label = labelRect(index, cell);
     switch (part) {
@@ -129,7 +130,9 @@ ListViewLayout ListViewControl::layout() const {
     geometry.report = report();
     geometry.rowHeight = rowHeight();
     geometry.headerHeight = report() && !(style() & LVS_NOCOLUMNHEADER) ? geometry.rowHeight + 2 : 0;
-    geometry.columnWidth = report() ? 1 : listColumnWidth();
+    // A column wider than the view would only show the start of its longest names, unended.
+    geometry.columnWidth = report() ? 1 : std::min<int>(listColumnWidth(), geometry.client.right - geometry.client.left);
+    geometry.columnsWidth = report() ? columnsWidth() : 0;
     geometry.itemCount = model_.count();
     geometry.scrollBarSize = StylePainter::scrollBarWidth;
     return ListViewLayout(geometry);
@@ -144,25 +147,38 @@ LRESULT ListViewControl::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND: return 1;
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_LBUTTONDOWN: tapDown(point); return 0;
-    case WM_MOUSEMOVE: gesture_.move(point); return 0;
+    case WM_MOUSEMOVE:
+        if (thumbDrag_) dragThumb(point);
+        else gesture_.move(point);
+        return 0;
     case WM_LBUTTONUP: tapUp(); return 0;
-    case WM_CAPTURECHANGED: gesture_.cancel(); return 0;
+    case WM_CAPTURECHANGED:
+        thumbDrag_.reset();
+        gesture_.cancel();
+        return 0;
     case WM_TIMER:
-        if (wParam != TapAndHold::timerId) break;
-        hold();
+        if (wParam == TapAndHold::timerId) hold();
+        else if (wParam == editLabelTimerId) editLabelAfterTap();
+        else break;
         return 0;
     case WM_RBUTTONDOWN:
         if (std::optional<int> index = pressAt(point)) selectAt(*index);
         return 0;
     case WM_RBUTTONUP: notifyItem(NM_RCLICK, layout().itemAt(point, first_), point); return 0;
     case WM_LBUTTONDBLCLK:
+        // A scroll bar takes a quick second tap as one more tap.
+        if (barAt(point, layout())) {
+            tapDown(point);
+            return 0;
+        }
+        cancelLabelEditTimer();
         SetFocus(window());
         notifyItem(NM_DBLCLK, layout().itemAt(point, first_), point);
         return 0;
     case WM_KEYDOWN: return key(wParam) ? 0 : Control::handle(message, wParam, lParam);
-    case WM_SIZE: scrollTo(first_); return 0;
+    case WM_SIZE: keepScrollInRange(); return 0;
     case WM_STYLECHANGED:
-        if (wParam == WPARAM(GWL_STYLE)) scrollTo(first_);
+        if (wParam == WPARAM(GWL_STYLE)) keepScrollInRange();
         invalidate();
         return 0;
     case destroyEditorMessage: editor_.reset(); return 0;
@@ -218,6 +234,7 @@ LRESULT ListViewControl::itemMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case LVM_SETCOLUMNWIDTH:
         if (index < 0 || size_t(index) >= columns_.size()) return FALSE;
         columns_[size_t(index)].width = int(LOWORD(lParam));
+        keepScrollInRange();
         invalidate();
         return TRUE;
     case LVM_SETIMAGELIST: return setImageList(wParam, reinterpret_cast<HIMAGELIST>(lParam));
@@ -270,7 +287,7 @@ LRESULT ListViewControl::insertItem(const LVITEMW& request) {
         cachedColumnWidth_ = std::max(cachedColumnWidth_, labelWidth(model_.item(index).text) + iconWidth() + 8);
     }
     RECT area = layout().itemsArea();
-    RECT placed = layout().itemRect(index, first_);
+    RECT placed = layout().itemRect(index, first_, scrollX_);
     RECT shown;
     // Items inserted out of sight leave the picture as it is, bar the scroll bar.
     if (IntersectRect(&shown, &area, &placed) || layout().scrolls()) invalidate();
@@ -345,6 +362,7 @@ void ListViewControl::setState(int index, UINT state, UINT mask) {
 }
 
 void ListViewControl::deleteAll() {
+    cancelLabelEditTimer();
     endLabelEdit(false);
     model_.clear();
     first_ = 0;
@@ -355,16 +373,13 @@ void ListViewControl::deleteAll() {
 // ---- Stylus and keys ----
 
 // Ends a label edit and takes the focus; the item under the point, or nothing when the point
-// is on the scroll bar, which pages instead.
+// is on a scroll bar.
 std::optional<int> ListViewControl::pressAt(POINT point) {
+    cancelLabelEditTimer();
     if (editor_) endLabelEdit(true);
     SetFocus(window());
     ListViewLayout current = layout();
-    RECT bar = current.scrollBarRect();
-    if (current.scrolls() && PtInRect(&bar, point)) {
-        pageFromScrollBar(point);
-        return std::nullopt;
-    }
+    if (barAt(point, current)) return std::nullopt;
     return current.itemAt(point, first_);
 }
 
@@ -376,7 +391,10 @@ void ListViewControl::selectAt(int index) {
 // The item is selected at once; whether this was a click or a hold is known only later.
 void ListViewControl::tapDown(POINT point) {
     std::optional<int> index = pressAt(point);
-    if (!index) return;
+    if (!index) {
+        pressScrollBar(point);
+        return;
+    }
     bool wasCurrent = *index >= 0 && model_.item(*index).state & LVIS_SELECTED && model_.focused() == *index;
     pendingTap_ = {*index, wasCurrent, point};
     selectAt(*index);
@@ -385,6 +403,11 @@ void ListViewControl::tapDown(POINT point) {
 }
 
 void ListViewControl::tapUp() {
+    if (thumbDrag_) {
+        thumbDrag_.reset();
+        if (GetCapture() == window()) ReleaseCapture();
+        return;
+    }
     bool tapped = gesture_.up();
     if (GetCapture() == window()) ReleaseCapture();
     if (tapped) click(pendingTap_);
@@ -394,21 +417,101 @@ void ListViewControl::hold() {
     if (std::optional<POINT> at = gesture_.held()) notifyItem(NM_RCLICK, pendingTap_.index, *at);
 }
 
-// Tapping the label of the item that was already current edits it.
+// Tapping the label of the item that was already current edits it, once the double-tap time
+// has passed without the second tap of a double tap.
 void ListViewControl::click(const PendingTap& tap) {
     notifyItem(NM_CLICK, tap.index, tap.at);
     if (!tap.wasCurrent || !(style() & LVS_EDITLABELS) || !model_.valid(tap.index)) return;
-    RECT label = layout().itemRect(tap.index, first_);
+    RECT label = layout().itemRect(tap.index, first_, scrollX_);
     label.left += iconWidth();
-    if (PtInRect(&label, tap.at)) editLabel(tap.index);
+    if (!PtInRect(&label, tap.at)) return;
+    labelEditIndex_ = tap.index;
+    SetTimer(window(), editLabelTimerId, GetDoubleClickTime(), nullptr);
 }
 
-void ListViewControl::pageFromScrollBar(POINT point) {
+void ListViewControl::editLabelAfterTap() {
+    int index = labelEditIndex_;
+    cancelLabelEditTimer();
+    if (index >= 0 && model_.focused() == index) editLabel(index);
+}
+
+void ListViewControl::cancelLabelEditTimer() {
+    if (labelEditIndex_ < 0) return;
+    KillTimer(window(), editLabelTimerId);
+    labelEditIndex_ = -1;
+}
+
+// ---- Scroll bars ----
+
+std::optional<ListViewControl::Bar> ListViewControl::barAt(POINT point, const ListViewLayout& current) const {
+    RECT items = current.scrollBarRect();
+    RECT sideways = current.sidewaysBarRect();
+    if (current.scrolls() && PtInRect(&items, point)) return Bar::items;
+    if (current.scrollsSideways() && PtInRect(&sideways, point)) return Bar::sideways;
+    return std::nullopt;
+}
+
+// The items bar counts rows (details) or columns (list); the sideways bar counts pixels.
+ScrollBarParts ListViewControl::barParts(Bar bar, const ListViewLayout& current) const {
+    if (bar == Bar::sideways) {
+        RECT area = current.itemsArea();
+        return ScrollBarParts(current.sidewaysBarRect(), false, scrollX_, area.right - area.left, columnsWidth());
+    }
+    return ScrollBarParts(current.scrollBarRect(), report(), current.scrollUnits(first_),
+                          current.scrollUnits(current.itemsPerPage()), current.scrollUnitCount());
+}
+
+void ListViewControl::scrollBarTo(Bar bar, int position) {
+    if (bar == Bar::sideways) scrollSideways(position);
+    else scrollTo(report() ? position : position * layout().rowsPerColumn());
+}
+
+// Arrows move a row, a column or a character's width; the track a page; the thumb is dragged.
+void ListViewControl::pressScrollBar(POINT point) {
     ListViewLayout current = layout();
-    RECT bar = current.scrollBarRect();
-    int page = current.itemsPerPage();
-    bool before = report() ? point.y < (bar.top + bar.bottom) / 2 : point.x < (bar.left + bar.right) / 2;
-    scrollTo(first_ + (before ? -page : page));
+    std::optional<Bar> bar = barAt(point, current);
+    if (!bar) return;
+    ScrollBarParts parts = barParts(*bar, current);
+    int line = *bar == Bar::sideways ? sidewaysLine() : 1;
+    using Part = ScrollBarParts::Part;
+    switch (parts.partAt(point)) {
+    case Part::lineBack: scrollBarTo(*bar, parts.position() - line); break;
+    case Part::lineForward: scrollBarTo(*bar, parts.position() + line); break;
+    case Part::pageBack: scrollBarTo(*bar, parts.position() - parts.page()); break;
+    case Part::pageForward: scrollBarTo(*bar, parts.position() + parts.page()); break;
+    case Part::thumb:
+        thumbDrag_ = ThumbDrag{*bar, parts.intoThumb(point)};
+        SetCapture(window());
+        break;
+    case Part::none: break;
+    }
+}
+
+void ListViewControl::dragThumb(POINT point) {
+    ScrollBarParts parts = barParts(thumbDrag_->bar, layout());
+    scrollBarTo(thumbDrag_->bar, parts.positionForThumbAt(parts.along(point) - thumbDrag_->grab));
+}
+
+int ListViewControl::sidewaysLine() const {
+    HDC dc = GetDC(window());
+    selectFont(dc);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    ReleaseDC(window(), dc);
+    return std::max<int>(1, metrics.tmAveCharWidth);
+}
+
+void ListViewControl::scrollSideways(int x) {
+    int clamped = std::clamp(x, 0, layout().lastScrollX());
+    if (clamped == scrollX_) return;
+    scrollX_ = clamped;
+    if (editor_) endLabelEdit(true);
+    invalidate();
+}
+
+void ListViewControl::keepScrollInRange() {
+    scrollTo(first_);
+    scrollSideways(scrollX_);
 }
 
 bool ListViewControl::key(WPARAM virtualKey) {
@@ -424,8 +527,14 @@ bool ListViewControl::key(WPARAM virtualKey) {
     switch (virtualKey) {
     case VK_UP: target = focus - 1; break;
     case VK_DOWN: target = focus + 1; break;
-    case VK_LEFT: target = report() ? focus : focus - column; break;
-    case VK_RIGHT: target = report() ? focus : focus + column; break;
+    case VK_LEFT:
+    case VK_RIGHT:
+        if (report()) {
+            scrollSideways(scrollX_ + (virtualKey == VK_LEFT ? -sidewaysLine() : sidewaysLine()));
+            return true;
+        }
+        target = focus + (virtualKey == VK_LEFT ? -column : column);
+        break;
     case VK_HOME: target = 0; break;
     case VK_END: target = model_.count() - 1; break;
     case VK_PRIOR: target = focus - current.itemsPerPage(); break;
@@ -478,7 +587,7 @@ HWND ListViewControl::editLabel(int index) {
     info.item.lParam = model_.item(index).param;
     info.hdr.code = LVN_BEGINLABELEDITW;
     if (notify(info.hdr) || !IsWindow(window()) || !model_.valid(index)) return nullptr;
-    RECT rect = layout().itemRect(index, first_);
+    RECT rect = layout().itemRect(index, first_, scrollX_);
     rect.left += iconWidth();
     if (report() && !columns_.empty()) rect.right = std::min<LONG>(rect.right, rect.left + columns_[0].width - iconWidth());
     rect.right = std::max<LONG>(rect.right, rect.left + 40);
@@ -526,15 +635,18 @@ void ListViewControl::draw(HDC dc, const RECT& client) const {
     IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
     int shown = current.itemsPerPage() + (report() ? 1 : current.rowsPerColumn());
     for (int index = first_; index < std::min(model_.count(), first_ + shown); ++index)
-        drawItem(dc, index, current.itemRect(index, first_));
+        drawItem(dc, index, current.itemRect(index, first_, scrollX_));
     RestoreDC(dc, -1);
-    if (!current.scrolls()) return;
-    StylePainter::scrollBar(dc, current.scrollBarRect(), current.scrollUnits(first_), current.scrollUnits(current.itemsPerPage()),
-                            current.scrollUnitCount());
+    if (current.scrolls()) StylePainter::scrollBar(dc, barParts(Bar::items, current));
+    if (!current.scrollsSideways()) return;
+    StylePainter::scrollBar(dc, barParts(Bar::sideways, current));
+    RECT corner{area.right, area.bottom, client.right, client.bottom};
+    StylePainter::fill(dc, corner, StylePainter::faceColor);
 }
 
+// The header scrolls sideways with the items below it.
 void ListViewControl::drawHeader(HDC dc, const RECT& client) const {
-    int left = client.left;
+    int left = client.left - scrollX_;
     int height = layout().itemsArea().top - client.top;
     for (const Column& column : columns_) {
         RECT cell{left, client.top, left + column.width, client.top + height};

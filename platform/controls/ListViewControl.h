@@ -6,6 +6,7 @@
 #include "controls/LabelEditor.h"
 #include "controls/ListViewLayout.h"
 #include "controls/ListViewModel.h"
+#include "controls/ScrollBarParts.h"
 #include "controls/TapAndHold.h"
 
 #include <commctrl.h>
@@ -62,12 +63,27 @@ private:
     void tapUp();
     void hold();
     void click(const PendingTap& tap);
+    void editLabelAfterTap();
+    void cancelLabelEditTimer();
     bool key(WPARAM virtualKey);
     void moveFocusTo(int index);
     void notifyItem(UINT code, int index, POINT at = {});
     void scrollTo(int first);
     void ensureVisible(int index, bool partial);
-    void pageFromScrollBar(POINT point);
+
+    enum class Bar { items, sideways };
+    struct ThumbDrag {
+        Bar bar;
+        int grab;  // pixels from the thumb's start to the pen
+    };
+    std::optional<Bar> barAt(POINT point, const ListViewLayout& current) const;
+    ScrollBarParts barParts(Bar bar, const ListViewLayout& current) const;
+    void scrollBarTo(Bar bar, int position);
+    void pressScrollBar(POINT point);
+    void dragThumb(POINT point);
+    int sidewaysLine() const;
+    void scrollSideways(int x);
+    void keepScrollInRange();
 
     HWND editLabel(int index);
     void labelEdited(int index, std::optional<std::u16string> text);
@@ -84,10 +100,13 @@ private:
     HIMAGELIST normalImages_ = nullptr;
     DWORD extendedStyle_ = 0;
     int first_ = 0;
+    int scrollX_ = 0;  // details view: pixels scrolled sideways
+    std::optional<ThumbDrag> thumbDrag_;
     mutable int cachedColumnWidth_ = -1;
     std::unique_ptr<LabelEditor> editor_;
     TapAndHold gesture_;
     PendingTap pendingTap_;
+    int labelEditIndex_ = -1;  // the item a tap will edit when no second tap follows
 };
 
 }  // namespace vlt::controls

@@ -12,26 +12,55 @@ int ceilDiv(int a, int b) {
 
 }  // namespace
 
+// Each bar takes room from the other's direction, so one may bring the other.
+ListViewLayout::Bars ListViewLayout::bars() const {
+    RECT area = g_.client;
+    if (g_.report) area.top += g_.headerHeight;
+    int height = area.bottom - area.top;
+    int width = area.right - area.left;
+    int rows = std::max(1, height / std::max(1, g_.rowHeight));
+    if (!g_.report) return {g_.itemCount > rows * std::max(1, width / std::max(1, g_.columnWidth)), false};
+    auto rowsFit = [&](int room) { return g_.itemCount <= std::max(1, room / std::max(1, g_.rowHeight)); };
+    Bars bars;
+    bars.sideways = g_.columnsWidth > width;
+    bars.items = !rowsFit(height - (bars.sideways ? g_.scrollBarSize : 0));
+    bars.sideways = g_.columnsWidth > width - (bars.items ? g_.scrollBarSize : 0);
+    bars.items = !rowsFit(height - (bars.sideways ? g_.scrollBarSize : 0));
+    return bars;
+}
+
 bool ListViewLayout::scrolls() const {
-    ListViewGeometry unscrolled = g_;
-    unscrolled.scrollBarSize = 0;
-    ListViewLayout whole(unscrolled);
-    return g_.itemCount > whole.itemsPerPage();
+    return bars().items;
+}
+
+bool ListViewLayout::scrollsSideways() const {
+    return bars().sideways;
 }
 
 RECT ListViewLayout::itemsArea() const {
     RECT area = g_.client;
     if (g_.report) area.top += g_.headerHeight;
-    if (g_.scrollBarSize == 0 || !scrolls()) return area;
-    if (g_.report) area.right -= g_.scrollBarSize;
-    else area.bottom -= g_.scrollBarSize;
+    Bars shown = bars();
+    if (g_.report && shown.items) area.right -= g_.scrollBarSize;
+    if ((!g_.report && shown.items) || shown.sideways) area.bottom -= g_.scrollBarSize;
     return area;
 }
 
 RECT ListViewLayout::scrollBarRect() const {
     RECT area = g_.client;
-    if (g_.report) return {area.right - g_.scrollBarSize, area.top + g_.headerHeight, area.right, area.bottom};
-    return {area.left, area.bottom - g_.scrollBarSize, area.right, area.bottom};
+    if (!g_.report) return {area.left, area.bottom - g_.scrollBarSize, area.right, area.bottom};
+    int bottom = area.bottom - (scrollsSideways() ? g_.scrollBarSize : 0);
+    return {area.right - g_.scrollBarSize, area.top + g_.headerHeight, area.right, bottom};
+}
+
+RECT ListViewLayout::sidewaysBarRect() const {
+    RECT area = itemsArea();
+    return {area.left, area.bottom, area.right, area.bottom + g_.scrollBarSize};
+}
+
+int ListViewLayout::lastScrollX() const {
+    RECT area = itemsArea();
+    return g_.report ? std::max(0, g_.columnsWidth - int(area.right - area.left)) : 0;
 }
 
 int ListViewLayout::rowsPerColumn() const {
@@ -50,12 +79,13 @@ int ListViewLayout::itemsPerPage() const {
     return g_.report ? rowsPerColumn() : rowsPerColumn() * visibleColumns(false);
 }
 
-RECT ListViewLayout::itemRect(int index, int first) const {
+RECT ListViewLayout::itemRect(int index, int first, int scrollX) const {
     RECT area = itemsArea();
     int offset = index - first;
     if (g_.report) {
         int top = area.top + offset * g_.rowHeight;
-        return {area.left, top, area.right, top + g_.rowHeight};
+        int left = area.left - scrollX;
+        return {left, top, std::max<LONG>(area.right, left + g_.columnsWidth), top + g_.rowHeight};
     }
     int rows = rowsPerColumn();
     int column = offset >= 0 ? offset / rows : -ceilDiv(-offset, rows);

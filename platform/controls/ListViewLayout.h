@@ -1,5 +1,6 @@
 // Where a list view's items stand: rows under a header (details) or columns flowing left to
-// right (list), and the scroll position, which is the index of the first visible item.
+// right (list), and the scroll position, which is the index of the first visible item. Details
+// whose columns are wider than the view also scroll sideways, by pixels.
 #pragma once
 
 #include <windows.h>
@@ -12,6 +13,7 @@ struct ListViewGeometry {
     int rowHeight = 16;
     int headerHeight = 0;     // report view only
     int columnWidth = 64;     // list view: the width of one column of items
+    int columnsWidth = 0;     // report view: all columns side by side
     int itemCount = 0;
     int scrollBarSize = 13;
 };
@@ -20,14 +22,21 @@ class ListViewLayout {
 public:
     explicit ListViewLayout(const ListViewGeometry& geometry) : g_(geometry) {}
 
+    // The items do not fit: report rows scroll up and down, list columns sideways.
     bool scrolls() const;
+    // Report columns wider than the view.
+    bool scrollsSideways() const;
     // Rows in one column (list) or on one page (report).
     int rowsPerColumn() const;
     // Items wholly visible at once.
     int itemsPerPage() const;
     RECT itemsArea() const;
     RECT scrollBarRect() const;
-    RECT itemRect(int index, int first) const;
+    RECT sidewaysBarRect() const;
+    // The furthest the report view scrolls sideways, in pixels.
+    int lastScrollX() const;
+    // In the report view the row starts `scrollX` pixels left of the items area.
+    RECT itemRect(int index, int first, int scrollX = 0) const;
     int itemAt(POINT point, int first) const;
     // A scroll position in range: in list view always the top of a column.
     int clampFirst(int first) const;
@@ -39,6 +48,11 @@ public:
     int scrollUnitCount() const;
 
 private:
+    struct Bars {
+        bool items = false;
+        bool sideways = false;
+    };
+    Bars bars() const;
     int visibleColumns(bool partial) const;
 
     ListViewGeometry g_;

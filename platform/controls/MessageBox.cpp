@@ -44,13 +44,25 @@ INT_PTR CALLBACK boxProcedure(HWND window, UINT message, WPARAM wParam, LPARAM) 
     return TRUE;
 }
 
-SIZE measureText(HFONT font, const std::u16string& text) {
+// The text breaks inside words too long for a line, so no word can widen the box.
+constexpr UINT textFormat = DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX;
+
+SIZE measureText(HFONT font, const std::u16string& text, int widthLimit) {
     HDC dc = CreateCompatibleDC(nullptr);
     SelectObject(dc, font);
-    RECT bounds{0, 0, textWidthLimit, 0};
-    DrawTextW(dc, text.c_str(), int(text.size()), &bounds, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    RECT bounds{0, 0, widthLimit, 0};
+    DrawTextW(dc, text.c_str(), int(text.size()), &bounds, DT_CALCRECT | textFormat);
     DeleteDC(dc);
-    return {bounds.right - bounds.left, bounds.bottom - bounds.top};
+    return {std::min<LONG>(bounds.right - bounds.left, widthLimit), bounds.bottom - bounds.top};
+}
+
+// The largest client area the box can have with its frame still on the work area.
+SIZE largestClient(HWND box) {
+    RECT frame{0, 0, 0, 0};
+    AdjustWindowRectEx(&frame, DWORD(GetWindowLongW(box, GWL_STYLE)), FALSE, DWORD(GetWindowLongW(box, GWL_EXSTYLE)));
+    RECT area{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    return {(area.right - area.left) - (frame.right - frame.left), (area.bottom - area.top) - (frame.bottom - frame.top)};
 }
 
 DialogTemplate boxTemplate(const std::u16string& caption) {
@@ -71,12 +83,15 @@ void addControl(HWND box, const char16_t* className, const char16_t* text, DWORD
 }
 
 void layOut(HWND box, const std::u16string& text, const std::vector<Choice>& choices, int defaultIndex) {
-    SIZE textSize = measureText(Dialog::of(box)->font(), text);
+    SIZE room = largestClient(box);
+    int widthLimit = std::max(1, std::min<int>(textWidthLimit, room.cx - 2 * padding));
+    SIZE textSize = measureText(Dialog::of(box)->font(), text, widthLimit);
+    textSize.cy = std::max(0, std::min<int>(textSize.cy, room.cy - buttonHeight - 3 * padding));
     int rowWidth = int(choices.size()) * buttonWidth + int(choices.size() - 1) * gap;
     int innerWidth = std::max<int>(textSize.cx, rowWidth) + 2 * padding;
     int innerHeight = textSize.cy + buttonHeight + 3 * padding;
     centreWithClientSize(box, {innerWidth, innerHeight});
-    addControl(box, u"STATIC", text.c_str(), SS_LEFT, {padding, padding, padding + textSize.cx, padding + textSize.cy}, IDC_STATIC);
+    addControl(box, u"STATIC", text.c_str(), SS_LEFT | SS_NOPREFIX | SS_EDITCONTROL, {padding, padding, padding + textSize.cx, padding + textSize.cy}, IDC_STATIC);
     int left = (innerWidth - rowWidth) / 2;
     int top = 2 * padding + textSize.cy;
     for (size_t i = 0; i < choices.size(); ++i) {

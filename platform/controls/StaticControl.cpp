@@ -18,11 +18,12 @@ HICON loadNamedIcon(HINSTANCE instance, LPCWSTR name) {
 }
 
 UINT alignmentOf(DWORD style) {
+    UINT wrapping = DT_WORDBREAK | (style & SS_EDITCONTROL ? DT_EDITCONTROL : 0);
     switch (style & SS_TYPEMASK) {
-    case SS_CENTER: return DT_CENTER | DT_WORDBREAK;
-    case SS_RIGHT: return DT_RIGHT | DT_WORDBREAK;
+    case SS_CENTER: return DT_CENTER | wrapping;
+    case SS_RIGHT: return DT_RIGHT | wrapping;
     case SS_LEFTNOWORDWRAP: return DT_LEFT | DT_SINGLELINE;
-    default: return DT_LEFT | DT_WORDBREAK;
+    default: return DT_LEFT | wrapping;
     }
 }
 

@@ -28,8 +28,19 @@ RECT inset(RECT r, int by) {
     return r;
 }
 
-void arrowDown(HDC dc, int centreX, int centreY, COLORREF color) {
-    for (int row = 0; row < 4; ++row) line(dc, centreX - 3 + row, centreY - 2 + row, centreX + 4 - row, centreY - 2 + row, color);
+// A small solid triangle pointing along (dx, dy), one of the four axis directions.
+void arrow(HDC dc, int centreX, int centreY, int dx, int dy, COLORREF color) {
+    for (int row = 0; row < 4; ++row) {
+        int along = row - 2;
+        if (dx == 0) line(dc, centreX - 3 + row, centreY + dy * along, centreX + 4 - row, centreY + dy * along, color);
+        else line(dc, centreX + dx * along, centreY - 3 + row, centreX + dx * along, centreY + 4 - row, color);
+    }
+}
+
+void arrowButton(HDC dc, const RECT& rect, int dx, int dy) {
+    StylePainter::fill(dc, rect, StylePainter::faceColor);
+    StylePainter::raisedEdge(dc, rect);
+    arrow(dc, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2, dx, dy, StylePainter::textColor);
 }
 
 }  // namespace
@@ -155,7 +166,7 @@ void StylePainter::comboButton(HDC dc, const RECT& rect, bool pressed) {
     if (pressed) frame(dc, rect, shadowColor);
     else raisedEdge(dc, rect);
     int shift = pressed ? 1 : 0;
-    arrowDown(dc, (rect.left + rect.right) / 2 + shift, (rect.top + rect.bottom) / 2 + shift, textColor);
+    arrow(dc, (rect.left + rect.right) / 2 + shift, (rect.top + rect.bottom) / 2 + shift, 0, 1, textColor);
 }
 
 void StylePainter::listRow(HDC dc, const RECT& rect, std::u16string_view label, bool selected, bool enabled) {
@@ -189,15 +200,16 @@ void StylePainter::tabPanel(HDC dc, const RECT& rect) {
     raisedEdge(dc, rect);
 }
 
-void StylePainter::scrollBar(HDC dc, const RECT& rect, int first, int visible, int total) {
-    fill(dc, rect, RGB(224, 224, 224));
-    if (total <= 0 || visible >= total) return;
-    int track = rect.bottom - rect.top;
-    int thumb = std::max(8, track * visible / total);
-    int top = rect.top + (track - thumb) * first / std::max(1, total - visible);
-    RECT knob{rect.left, top, rect.right, top + thumb};
-    fill(dc, knob, faceColor);
-    raisedEdge(dc, knob);
+void StylePainter::scrollBar(HDC dc, const ScrollBarParts& bar) {
+    fill(dc, bar.rect(), RGB(224, 224, 224));
+    int dx = bar.vertical() ? 0 : 1;
+    int dy = bar.vertical() ? 1 : 0;
+    arrowButton(dc, bar.backArrow(), -dx, -dy);
+    arrowButton(dc, bar.forwardArrow(), dx, dy);
+    RECT thumb = bar.thumb();
+    if (IsRectEmpty(&thumb)) return;
+    fill(dc, thumb, faceColor);
+    raisedEdge(dc, thumb);
 }
 
 }  // namespace vlt::controls

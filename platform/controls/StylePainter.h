@@ -2,6 +2,7 @@
 // selection. Controls say what to draw and where; this decides how it looks.
 #pragma once
 
+#include "controls/ScrollBarParts.h"
 #include "user/NonClientArea.h"
 
 #include <windows.h>
@@ -53,7 +54,7 @@ public:
     static void headerItem(HDC dc, const RECT& rect, std::u16string_view label, UINT format);
     static void tab(HDC dc, const RECT& rect, std::u16string_view label, bool selected);
     static void tabPanel(HDC dc, const RECT& rect);
-    static void scrollBar(HDC dc, const RECT& rect, int first, int visible, int total);
+    static void scrollBar(HDC dc, const ScrollBarParts& bar);
 };
 
 }  // namespace vlt::controls

@@ -156,6 +156,12 @@ bool RegistryStore::lockedSave(const std::function<bool(RegistryTree&)>& edit) {
     return true;
 }
 
+uint64_t RegistryStore::changesFromDisk() {
+    std::lock_guard lock(mutex_);
+    refresh();
+    return changesFromDisk_;
+}
+
 RegistryStore::FileIdentity RegistryStore::identityOf(const std::string& path) {
     struct stat status;
     if (::stat(path.c_str(), &status) != 0) return {};
@@ -176,8 +182,10 @@ void RegistryStore::refresh() {
     }
     FileIdentity identity = identityOf(path_);
     if (identity == loaded_ || (problem_ && identity == problem_->identity)) return;
+    std::optional<FileIdentity> before = loaded_;
     reload(identity);
     rebuildView();
+    if (before && loaded_ != before) ++changesFromDisk_;
 }
 
 // Only a regular file of bounded size is read, without waiting on it. A file that cannot be

@@ -42,6 +42,10 @@ public:
     // otherwise it is set aside before the first save.
     void keepUnusableFile();
 
+    // How often the keys were read again because another process changed the file; the file
+    // is checked first. Watchers compare it with what they saw last.
+    uint64_t changesFromDisk();
+
 private:
     struct FileIdentity {
         bool exists = false;
@@ -85,6 +89,7 @@ private:
     RegistryTree saved_;
     std::optional<RegistryTree> view_;
     std::vector<PendingEdit> pending_;
+    uint64_t changesFromDisk_ = 0;
 };
 
 }  // namespace vlt::registry

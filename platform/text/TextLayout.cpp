@@ -24,7 +24,7 @@ std::vector<TextLine> TextLayout::lines(std::u16string_view text, UINT format, i
     for (std::u16string_view paragraph : paragraphs(text, format)) {
         TextLine stripped = stripPrefixes(paragraph, format);
         if (format & DT_WORDBREAK) {
-            wrap(stripped, maxWidth, result);
+            wrap(stripped, maxWidth, format & DT_EDITCONTROL, result);
         } else {
             result.push_back(std::move(stripped));
         }
@@ -76,8 +76,9 @@ TextLine TextLayout::slice(const TextLine& line, size_t begin, size_t end) const
     return part;
 }
 
-// Greedy: as many words as fit; a word wider than the line keeps a line of its own.
-void TextLayout::wrap(const TextLine& paragraph, int maxWidth, std::vector<TextLine>& out) const {
+// Greedy: as many words as fit; a word wider than the line keeps a line of its own, or is broken
+// where the line is full.
+void TextLayout::wrap(const TextLine& paragraph, int maxWidth, bool breakWords, std::vector<TextLine>& out) const {
     const std::u16string& text = paragraph.text;
     size_t lineStart = 0;
     while (true) {
@@ -89,6 +90,10 @@ void TextLayout::wrap(const TextLine& paragraph, int maxWidth, std::vector<TextL
             while (wordEnd < text.size() && !isSpace(text[wordEnd])) ++wordEnd;
             bool fits = width(std::u16string_view(text).substr(lineStart, wordEnd - lineStart)) <= maxWidth;
             if (!fits && lineEnd > lineStart) break;
+            if (!fits && breakWords) {
+                lineEnd = fittingEnd(text, lineStart, wordEnd, maxWidth);
+                break;
+            }
             lineEnd = cursor = wordEnd;
             if (!fits) break;
         }
@@ -97,6 +102,20 @@ void TextLayout::wrap(const TextLine& paragraph, int maxWidth, std::vector<TextL
         while (lineStart < text.size() && isSpace(text[lineStart])) ++lineStart;
         if (lineStart >= text.size()) return;
     }
+}
+
+// The furthest end whose text fits, keeping at least one character and whole surrogate pairs.
+size_t TextLayout::fittingEnd(std::u16string_view text, size_t start, size_t end, int maxWidth) const {
+    auto nextEnd = [&](size_t at) {
+        bool pair = at + 1 < end && text[at] >= 0xD800 && text[at] <= 0xDBFF;
+        return at + (pair ? 2 : 1);
+    };
+    size_t fitting = nextEnd(start);
+    for (size_t next = nextEnd(fitting); fitting < end && next <= end; next = nextEnd(next)) {
+        if (width(text.substr(start, next - start)) > maxWidth) break;
+        fitting = next;
+    }
+    return fitting;
 }
 
 void TextLayout::fitWithEllipsis(TextLine& line, int maxWidth) const {

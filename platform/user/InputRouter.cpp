@@ -9,7 +9,6 @@
 namespace vlt::user {
 namespace {
 
-constexpr uint64_t kDoubleClickMs = 500;
 constexpr int kDoubleClickSlop = 4;
 
 MSG messageFor(HWND window, UINT message, WPARAM wParam, LPARAM lParam, POINT screen) {
@@ -58,7 +57,7 @@ Window* InputRouter::penTarget(POINT screen) const {
 
 UINT InputRouter::downMessage(Window& target, POINT screen, uint64_t now) {
     bool isDouble = (target.windowClass().style & CS_DBLCLKS) && lastClick_.window == target.handle() &&
-                    now - lastClick_.timeMs <= kDoubleClickMs && std::abs(screen.x - lastClick_.at.x) <= kDoubleClickSlop &&
+                    now - lastClick_.timeMs <= GetDoubleClickTime() && std::abs(screen.x - lastClick_.at.x) <= kDoubleClickSlop &&
                     std::abs(screen.y - lastClick_.at.y) <= kDoubleClickSlop;
     // A third press starts a new pair rather than making a second double click.
     lastClick_ = isDouble ? Click{} : Click{target.handle(), screen, now};

@@ -50,6 +50,11 @@ VLT_API int GetSystemMetrics(int index) {
     return 0;
 }
 
+// Two taps within this many milliseconds, near each other, make a double tap.
+VLT_API UINT GetDoubleClickTime() {
+    return 500;
+}
+
 VLT_API HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR name) {
     if (instance) return nullptr;  // modules carry no cursors of their own
     if (name == IDC_ARROW) return reinterpret_cast<HCURSOR>(&arrowCursor);

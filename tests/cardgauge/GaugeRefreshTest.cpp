@@ -4,6 +4,7 @@
 #include "LoadedGauge.h"
 
 #include <algorithm>
+#include <functional>
 
 // RECT lives in the global namespace, where gtest looks for these.
 static bool operator==(const RECT& a, const RECT& b) { return EqualRect(&a, &b); }
@@ -77,6 +78,39 @@ TEST_F(GaugeRefresh, AreaHoldsEverythingFourRowsDraw) {
     RECT both;
     UnionRect(&both, &refresh, &drawn);
     EXPECT_EQ(both, refresh) << "drawn " << drawn << " outside refresh " << refresh;
+}
+
+// Text wider than the frame, "W8:1000.2/1000.2GB", must be drawn whole when it comes and
+// wiped whole when it goes.
+TEST_F(GaugeRefresh, AreaHoldsTheWidestTextBeforeAndAfterAChange) {
+    constexpr uint64_t kWideCardBytes = 1000200000000;
+    start(kLowerLeftLevel);
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"a wide row comes", [&] { insertCard(u"W8", kWideCardBytes, 0); }},
+        {"the wide row goes", [&] { removeCard(u"W8"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        PaintSurface before(240, 294);
+        paint(before);
+        c.make();
+        onDevice_(host_.handle());
+        RECT refresh = host_.takeInvalidArea();
+        PaintSurface after(240, 294);
+        paint(after);
+        RECT drawnBefore = DrawnArea(before, 240, 294);
+        RECT drawnAfter = DrawnArea(after, 240, 294);
+        for (const RECT& drawn : {drawnBefore, drawnAfter}) {
+            RECT both;
+            UnionRect(&both, &refresh, &drawn);
+            EXPECT_EQ(both, refresh) << "drawn " << drawn << " outside refresh " << refresh;
+        }
+        EXPECT_GT(std::max(drawnBefore.right, drawnAfter.right), 64 + kFrameWidth) << "the text is wider than the frame";
+    }
 }
 
 TEST_F(GaugeRefresh, TimerRedrawsOnlyWhenTheScanReportsAChange) {

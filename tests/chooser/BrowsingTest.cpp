@@ -216,6 +216,30 @@ TEST_F(ChooserTest, DoubleTapOpensAFolderAndAcceptsAFile) {
     EXPECT_EQ(run.buffer, u"\\My Documents\\Clocks\\hours.bmp");
 }
 
+// The first tap of a double tap on the selected item would edit its name, had it been alone.
+TEST_F(ChooserTest, DoubleTapOnTheSelectedItemOpensItAndEditsNoName) {
+    MakeFile("My Documents/hours.bmp");
+    const unsigned apart = GetDoubleClickTime() + 200;
+    Names levels;
+    bool edited = false;
+    auto selectThenDoubleTap = [&](const std::u16string& name) {
+        return std::vector<Step>{{[name](HWND dialog) { TapItem(dialog, FindItem(dialog, name)); }},
+                                 {[name](HWND dialog) { DoubleTapItem(dialog, FindItem(dialog, name)); }, apart},
+                                 {[&](HWND dialog) {
+                                      levels = ComboEntries(dialog);
+                                      edited = edited || SendDlgItemMessageW(dialog, IDC_CHOOSER_LIST, LVM_GETEDITCONTROL, 0, 0);
+                                  },
+                                  apart}};
+    };
+    std::vector<Step> steps = selectThenDoubleTap(u"My Documents");
+    for (Step& step : selectThenDoubleTap(u"hours.bmp")) steps.push_back(step);
+    ChooserRun run = RunChooser(u"", steps);
+    EXPECT_FALSE(edited);
+    EXPECT_EQ(levels, (Names{u"\\", u" My Documents"}));
+    EXPECT_EQ(run.result, IDOK);
+    EXPECT_EQ(run.buffer, u"\\My Documents\\hours.bmp");
+}
+
 TEST_F(ChooserTest, PathsLongerThan259CharactersAreNeverBuilt) {
     std::string outer(200, 'A');
     std::string inner(100, 'B');

@@ -15,10 +15,12 @@ HWND LabelEditor(HWND dialog) {
     return HWND(SendDlgItemMessageW(dialog, IDC_CHOOSER_LIST, LVM_GETEDITCONTROL, 0, 0));
 }
 
-// A second tap on the selected item's label, away from the first so it is no double tap.
+// A second tap on the selected item's label, away from the first so it is no double tap; the
+// editor opens once the double-tap time has passed.
 std::vector<Step> StartLabelEdit(const std::u16string& name) {
     return {{[name](HWND dialog) { TapItem(dialog, FindItem(dialog, name), 4); }},
-            {[name](HWND dialog) { TapItem(dialog, FindItem(dialog, name), 30); }}};
+            {[name](HWND dialog) { TapItem(dialog, FindItem(dialog, name), 30); }},
+            {[](HWND) {}, GetDoubleClickTime() + 100}};
 }
 
 std::vector<Step> Then(std::vector<Step> first, const std::vector<Step>& second) {
@@ -111,6 +113,43 @@ TEST_F(ChooserTest, DeleteAsksAndRemovesOnlyOnYes) {
     EXPECT_TRUE(Exists("Full/inside.bmp"));  // a folder that holds files stays
     EXPECT_EQ(listed, (Names{u"Full", u"keep.bmp"}));
     EXPECT_EQ(run.result, IDCANCEL);
+}
+
+// Names without spaces, of 37 and of 255 bytes: the question breaks inside them.
+TEST_F(ChooserTest, DeleteQuestionForALongNameStaysOnTheScreenWhole) {
+    for (size_t length : {37, 255}) {
+        std::filesystem::remove_all(root_);
+        const std::string name = std::string(length - 4, 'W') + ".bmp";
+        MakeFile(name);
+        RECT box{}, text{};
+        int textHeightNeeded = 0;
+        RunChooser(u"", {{[&](HWND dialog) { TapItem(dialog, 0); }},
+                         {[](HWND) { PressKey(VK_DELETE); }},
+                         {[&](HWND) {
+                             HWND question = ActiveTopWindow();
+                             HWND label = GetDlgItem(question, IDC_STATIC);
+                             GetWindowRect(question, &box);
+                             GetWindowRect(label, &text);
+                             std::u16string shown = WindowText(label);
+                             HDC dc = GetDC(label);
+                             SelectObject(dc, HFONT(SendMessageW(label, WM_GETFONT, 0, 0)));
+                             RECT needed{0, 0, text.right - text.left, 0};
+                             DrawTextW(dc, shown.c_str(), -1, &needed, DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX);
+                             ReleaseDC(label, dc);
+                             textHeightNeeded = needed.bottom;
+                             Tap(GetDlgItem(question, IDNO));
+                         }},
+                         {[](HWND dialog) { Tap(Control(dialog, IDCANCEL)); }}});
+        SCOPED_TRACE(length);
+        EXPECT_GE(box.left, 0);
+        EXPECT_LE(box.right, GetSystemMetrics(SM_CXSCREEN));
+        EXPECT_GE(box.top, 0);
+        EXPECT_LE(box.bottom, GetSystemMetrics(SM_CYSCREEN));
+        EXPECT_LE(textHeightNeeded, text.bottom - text.top) << "every line of the question shows";
+        EXPECT_GE(text.left, box.left);
+        EXPECT_LE(text.right, box.right);
+        EXPECT_TRUE(Exists(name));
+    }
 }
 
 TEST_F(ChooserTest, RenameMovesWithinTheFolderOnShow) {

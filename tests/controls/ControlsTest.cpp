@@ -47,14 +47,19 @@ protected:
         return text;
     }
 
-    void tapItem(int index) {
+    POINT itemPoint(int index) {
         RECT rect{};
         SendMessageW(list_, LVM_GETITEMRECT, WPARAM(index), LPARAM(&rect));
         POINT at{rect.left + 24, (rect.top + rect.bottom) / 2};
         ClientToScreen(list_, &at);
-        tapAt(at);
+        return at;
+    }
+
+    void tapItem(int index) {
+        tapAt(itemPoint(index));
         pump();
         passTime(1000);  // the next tap is a tap of its own, not the second of a double tap
+        pump();
     }
 
     HWND dialog_ = nullptr;
@@ -121,6 +126,31 @@ TEST_F(ControlsTest, TappingTheSelectedLabelEditsItAndEnterCommits) {
     EXPECT_EQ(received().back().text, u"new.bmp");
     EXPECT_EQ(commandCount(IDOK, BN_CLICKED), 0);
     EXPECT_EQ(itemText(0), u"old.bmp");  // the dialog answered 0: the list keeps the old label
+}
+
+TEST_F(ControlsTest, LabelEditWaitsOutTheDoubleTapTime) {
+    addItems({u"old.bmp"});
+    tapItem(0);
+    tapAt(itemPoint(0));
+    pump();
+    passTime(GetDoubleClickTime() - 50);
+    pump();
+    EXPECT_EQ(notifyCount(LVN_BEGINLABELEDITW), 0);
+    passTime(100);
+    pump();
+    EXPECT_EQ(notifyCount(LVN_BEGINLABELEDITW), 1);
+}
+
+TEST_F(ControlsTest, DoubleTapOnTheSelectedItemNotifiesAndEditsNothing) {
+    addItems({u"old.bmp"});
+    tapItem(0);
+    for (int tap = 0; tap < 2; ++tap) tapAt(itemPoint(0));
+    pump();
+    passTime(1000);
+    pump();
+    EXPECT_EQ(notifyCount(NM_DBLCLK), 1);
+    EXPECT_EQ(notifyCount(LVN_BEGINLABELEDITW), 0);
+    EXPECT_FALSE(SendMessageW(list_, LVM_GETEDITCONTROL, 0, 0));
 }
 
 TEST_F(ControlsTest, EscapeCancelsALabelEditWithANullText) {

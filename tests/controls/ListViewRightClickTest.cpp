@@ -88,6 +88,7 @@ TEST_P(ListViewRightClickTest, RightButtonAndTapAndHoldRightClickTheItemUnderThe
     runWithSteps({[&] { inject(gesture.down, pointOn(list, gesture.item)); },
                   [&] { user::letTimePass(gesture.heldMs); },
                   [&] { inject(gesture.up, pointOn(list, gesture.item)); },
+                  [&] { user::letTimePass(GetDoubleClickTime()); },  // a tap's label edit waits for this
                   [&] {
                       selectedAfter = int(SendMessageW(list, LVM_GETNEXTITEM, WPARAM(-1), LVNI_SELECTED));
                       pressKey(VK_ESCAPE);

@@ -1,6 +1,7 @@
 #include "support/HostRun.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -90,6 +91,26 @@ TEST_F(HostProgram, LeafturnKeysTurnPagesAndArePrinted) {
     for (const auto& c : r.probeCalls)
         if (c.rfind("SetPage", 0) == 0) pages.push_back(c);
     EXPECT_EQ(pages, (std::vector<std::string>{"SetPage 1", "SetPage 2", "SetPage 0"}));
+}
+
+// Another process edits the registry file while the host waits for its next command.
+TEST_F(HostProgram, RegistryEditOnDiskRepaintsTheWholeScreenOnce) {
+    auto wholePaints = [&](bool edit) {
+        FILE* live = host.start("--time 2024-05-01T10:00");
+        host.send(live, "advance 1s\n");
+        for (int wait = 0; wait < 200 && !has(host.probeCalls(), "OnTimer 1"); ++wait) usleep(50'000);
+        if (edit) {
+            std::string tool = std::string(VLT_BIN_DIR) + "/vlt-reg --registry '" + host.path("registry.reg") +
+                               "' add 'HKCU\\Software\\Elsewhere' /v Edited /d 1 >/dev/null";
+            EXPECT_EQ(std::system(tool.c_str()), 0);
+        }
+        host.send(live, "advance 2s\nquit\n");
+        HostResult r = host.finish(live);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        return countOf(r.probeCalls, "PaintClip 0,0,240,294");
+    };
+    long unedited = wholePaints(false);
+    EXPECT_EQ(wholePaints(true), unedited + 1);
 }
 
 TEST_F(HostProgram, CardChangesReachOnDevice) {

@@ -56,16 +56,35 @@ HostResult HostRun::run(const std::string& args, const std::string& stdinText) c
     return runHost("--plugin '" + probeModule() + "' " + args, stdinText);
 }
 
+// Clears the probe's log first, so it holds this run's calls only.
+std::string HostRun::hostCommand(const std::string& args) const {
+    std::filesystem::remove(path("probe.log"));
+    return "VLT_PROBE_LOG='" + path("probe.log") + "' '" + host_ + "' --headless --root '" + path("root") +
+           "' --registry '" + path("registry.reg") + "' " + args;
+}
+
+std::vector<std::string> HostRun::probeCalls() const { return lines(readFile(path("probe.log"))); }
+
 HostResult HostRun::runHost(const std::string& args, const std::string& stdinText) const {
-    std::string log = path("probe.log");
-    std::filesystem::remove(log);
     std::ofstream(path("stdin.txt")) << stdinText;
     // From inside the folder, so snapshots a script names by a bare file name land there.
-    CommandResult ran = runCommand("VLT_PROBE_LOG='" + log + "' '" + host_ + "' --headless --root '" + path("root") +
-                                       "' --registry '" + path("registry.reg") + "' " + args + " <'" +
-                                       path("stdin.txt") + "'",
-                                   folder_);
-    return {ran.exitCode, ran.out, ran.err, lines(readFile(log))};
+    CommandResult ran = runCommand(hostCommand(args) + " <'" + path("stdin.txt") + "'", folder_);
+    return {ran.exitCode, ran.out, ran.err, probeCalls()};
+}
+
+FILE* HostRun::start(const std::string& args) const {
+    std::string command = hostCommand("--plugin '" + probeModule() + "' --script - " + args);
+    return popen(("cd '" + folder_ + "' && { " + command + "; } >'" + path("out.txt") + "' 2>'" + path("err.txt") + "'").c_str(), "w");
+}
+
+void HostRun::send(FILE* host, const std::string& commands) const {
+    std::fputs(commands.c_str(), host);
+    std::fflush(host);
+}
+
+HostResult HostRun::finish(FILE* host) const {
+    int status = pclose(host);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(path("out.txt")), readFile(path("err.txt")), probeCalls()};
 }
 
 }  // namespace vlt::test

@@ -2,6 +2,7 @@
 // reads back what it printed and what the probe recorded.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,15 @@ public:
     // The same without the probe: only the modules beside the host and those `args` name.
     HostResult runHost(const std::string& args, const std::string& stdinText = "") const;
 
+    // The same with the probe, reading its script from the pipe returned, line by line as sent.
+    FILE* start(const std::string& args) const;
+    void send(FILE* host, const std::string& commands) const;
+    HostResult finish(FILE* host) const;
+    std::vector<std::string> probeCalls() const;
+
 private:
+    std::string hostCommand(const std::string& args) const;
+
     std::string host_;
     std::string folder_;
 };

@@ -260,6 +260,7 @@ VLT_API BOOL IsChild(HWND parent, HWND window);
 
 VLT_API BOOL SystemParametersInfoW(UINT action, UINT uiParam, PVOID pvParam, UINT winIni);
 VLT_API int GetSystemMetrics(int index);
+VLT_API UINT GetDoubleClickTime();
 VLT_API HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR name);
 VLT_API HCURSOR SetCursor(HCURSOR cursor);
 
