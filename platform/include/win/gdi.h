@@ -97,6 +97,9 @@ typedef struct tagLOGFONTW {
 } LOGFONTW, *LPLOGFONTW;
 #define FW_NORMAL 400
 #define FW_BOLD 700
+#define DEFAULT_QUALITY 0
+#define NONANTIALIASED_QUALITY 3
+#define ANTIALIASED_QUALITY 4
 
 typedef struct tagTEXTMETRICW {
     LONG tmHeight; LONG tmAscent; LONG tmDescent; LONG tmInternalLeading; LONG tmExternalLeading;
