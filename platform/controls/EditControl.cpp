@@ -80,7 +80,9 @@ LRESULT EditControl::handle(UINT message, WPARAM wParam, LPARAM lParam) {
 RECT EditControl::textArea() const {
     RECT client;
     GetClientRect(window(), &client);
-    InflateRect(&client, -StylePainter::editMargin, -StylePainter::editMargin);
+    // A field only a line tall (a combo box's) gives up its top and bottom margins first.
+    int spare = int(client.bottom - client.top) - lineHeight();
+    InflateRect(&client, -StylePainter::editMargin, -std::clamp(spare / 2, 0, StylePainter::editMargin));
     return client;
 }
 
@@ -206,7 +208,8 @@ void EditControl::syncWindowText() {
 
 void EditControl::draw(HDC dc, const RECT& client) const {
     bool enabled = IsWindowEnabled(window());
-    RECT area = StylePainter::editField(dc, client, enabled);
+    StylePainter::editField(dc, client, enabled);
+    RECT area = textArea();
     IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
     auto lines = layout();
     int height = lineHeight();
