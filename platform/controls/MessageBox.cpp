@@ -16,7 +16,6 @@ namespace {
 constexpr int textWidthLimit = 200;
 constexpr int padding = 8;
 constexpr int buttonWidth = 50;
-constexpr int buttonHeight = 18;
 constexpr int gap = 6;
 
 struct Choice {
@@ -53,6 +52,15 @@ SIZE measureText(HFONT font, const std::u16string& text) {
     return {bounds.right - bounds.left, bounds.bottom - bounds.top};
 }
 
+int buttonHeightFor(HFONT font) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    SelectObject(dc, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    DeleteDC(dc);
+    return StylePainter::pushButtonHeight(metrics.tmHeight);
+}
+
 DialogTemplate boxTemplate(const std::u16string& caption) {
     DialogTemplate frame;
     frame.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER;
@@ -72,6 +80,7 @@ void addControl(HWND box, const char16_t* className, const char16_t* text, DWORD
 
 void layOut(HWND box, const std::u16string& text, const std::vector<Choice>& choices, int defaultIndex) {
     SIZE textSize = measureText(Dialog::of(box)->font(), text);
+    int buttonHeight = buttonHeightFor(Dialog::of(box)->font());
     int rowWidth = int(choices.size()) * buttonWidth + int(choices.size() - 1) * gap;
     int innerWidth = std::max<int>(textSize.cx, rowWidth) + 2 * padding;
     int innerHeight = textSize.cy + buttonHeight + 3 * padding;
