@@ -70,7 +70,7 @@ TEST_F(DrawText, UnsmoothedTahomaPlacesGlyphsAsGdiDoes) {
     EXPECT_EQ(inkColumnRuns(target_), gdi);
     RECT ink = inkBounds(target_);
     EXPECT_EQ(ink.top, 2 + 2);
-    EXPECT_EQ(ink.bottom, 2 + 11);
+    EXPECT_EQ(ink.bottom, 2 + 13);  // the slash reaches two rows below the baseline
 }
 
 TEST_F(DrawText, HorizontalAlignmentPlacesTheInkWithinTheRectangle) {
