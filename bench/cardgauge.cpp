@@ -57,9 +57,10 @@ struct LoadedGauge {
         init = reinterpret_cast<OnInitFn>(GetProcAddress(module, "OnInit"));
         paint = reinterpret_cast<OnPaintFn>(GetProcAddress(module, "OnPaint"));
         timer = reinterpret_cast<OnTimerFn>(GetProcAddress(module, "OnTimer"));
-        init(1000);
+        if (ok()) init(1000);
     }
     ~LoadedGauge() { FreeLibrary(module); }
+    bool ok() const { return init && paint && timer; }
     HMODULE module;
     OnInitFn init;
     OnPaintFn paint;
@@ -74,6 +75,7 @@ LoadedGauge& gauge() {
 // A timer tick with nothing changed is one ScanCards and no redraw.
 void BM_ScanFourCards(benchmark::State& state) {
     LoadedGauge& loaded = gauge();
+    if (!loaded.ok()) return state.SkipWithError("Capameter.vlt did not load");
     for (auto _ : state) loaded.timer(nullptr, 1);
 }
 BENCHMARK(BM_ScanFourCards);
@@ -82,7 +84,8 @@ void BM_FourStatvfs(benchmark::State& state) {
     const std::vector<std::string>& paths = environment().cardPaths;
     struct statvfs info;
     for (auto _ : state)
-        for (const std::string& path : paths) benchmark::DoNotOptimize(statvfs(path.c_str(), &info));
+        for (const std::string& path : paths)
+            if (statvfs(path.c_str(), &info) != 0) return state.SkipWithError("statvfs failed");
 }
 BENCHMARK(BM_FourStatvfs);
 
@@ -96,22 +99,26 @@ void useFixedCardSizes() {
 void BM_PaintFourRows(benchmark::State& state) {
     useFixedCardSizes();
     LoadedGauge& loaded = gauge();
+    if (!loaded.ok()) return state.SkipWithError("Capameter.vlt did not load");
     loaded.timer(nullptr, 1);
     MemoryCanvas canvas(240, 294);
     for (auto _ : state) loaded.paint(0, canvas.dc, &kHostRect);
     vlt::files::setDiskSpaceSource({});
+    if (!canvas.drawnOn()) state.SkipWithError("OnPaint drew nothing");
 }
 BENCHMARK(BM_PaintFourRows);
 
 void BM_DrawFourTexts(benchmark::State& state) {
     MemoryCanvas canvas(240, 294);
     SetBkMode(canvas.dc, TRANSPARENT);
+    SetTextColor(canvas.dc, RGB(255, 255, 255));  // black text would not show on the black canvas
     for (auto _ : state) {
         for (int row = 0; row < kCards; ++row) {
             RECT rect = {66, 252 - 16 * row, 164, 260 - 16 * row};
             DrawTextW(canvas.dc, kRowTexts[row], -1, &rect, DT_LEFT | DT_NOCLIP);
         }
     }
+    if (!canvas.drawnOn()) state.SkipWithError("DrawTextW drew nothing");
 }
 BENCHMARK(BM_DrawFourTexts);
 

@@ -1,4 +1,5 @@
 // The chooser's folder listing against a bare readdir() and stat() of the same 10,000 bitmaps.
+#include "RatioReporter.h"
 #include "files/DeviceRoot.h"
 #include "settings_ui/FileChooserListing.h"
 
@@ -7,6 +8,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -41,34 +43,53 @@ Folder& folder() {
     return shared;
 }
 
-double PlainScanSeconds() {
-    std::string path = (folder().host / "Pictures").string();
-    auto start = std::chrono::steady_clock::now();
+// A bare readdir() and stat() of the folder; the files it found.
+int plainScan(const std::string& path) {
     DIR* dir = opendir(path.c_str());
+    if (!dir) return 0;
     int found = 0;
     while (dirent* entry = readdir(dir)) {
         struct stat info;
-        if (stat((path + "/" + entry->d_name).c_str(), &info) == 0) ++found;
+        if (entry->d_name[0] != '.' && stat((path + "/" + entry->d_name).c_str(), &info) == 0) ++found;
     }
     closedir(dir);
-    benchmark::DoNotOptimize(found);
+    return found;
+}
+
+template <typename Work>
+double secondsOf(Work work) {
+    auto start = std::chrono::steady_clock::now();
+    work();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void ListFolderAgainstReaddir(benchmark::State& state) {
-    Folder& shared = folder();
-    double listing = 0, plain = 0;
+void Readdir(benchmark::State& state) {
+    std::string path = (folder().host / "Pictures").string();
     for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        horlan::ListFolder(shared.list, shared.state);
-        listing += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        plain += PlainScanSeconds();
+        int found = 0;
+        state.SetIterationTime(secondsOf([&] { found = plainScan(path); }));
+        if (found != entryCount) return state.SkipWithError("readdir did not find every bitmap");
     }
-    state.counters["items"] = double(SendMessageW(shared.list, LVM_GETITEMCOUNT, 0, 0));
-    state.counters["listing_over_readdir"] = listing / plain;
 }
-BENCHMARK(ListFolderAgainstReaddir)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(Readdir)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+
+void ListFolder(benchmark::State& state) {
+    Folder& shared = folder();
+    for (auto _ : state) {
+        state.SetIterationTime(secondsOf([&] { horlan::ListFolder(shared.list, shared.state); }));
+        if (SendMessageW(shared.list, LVM_GETITEMCOUNT, 0, 0) != entryCount)
+            return state.SkipWithError("the listing does not hold every bitmap");
+    }
+}
+BENCHMARK(ListFolder)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio("chooser listing / readdir and stat", "ListFolder/iterations:3/manual_time",
+                        "Readdir/iterations:3/manual_time");
+    benchmark::Shutdown();
+}

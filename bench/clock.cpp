@@ -32,6 +32,7 @@ struct LoadedClock {
         timer = reinterpret_cast<OnTimerFn>(GetProcAddress(module, "OnTimer"));
     }
     ~LoadedClock() { FreeLibrary(module); }
+    bool ok() const { return init && paint && timer; }
     HMODULE module;
     OnInitFn init;
     OnPaintFn paint;
@@ -71,13 +72,16 @@ void BM_MemcpyClockPixels(benchmark::State& state) {
         benchmark::DoNotOptimize(to.data());
         benchmark::ClobberMemory();
     }
+    if (to != from) state.SkipWithError("memcpy copied nothing");
 }
 BENCHMARK(BM_MemcpyClockPixels);
 
 void BM_OnPaintDefaultClock(benchmark::State& state) {
     LoadedClock& clock = loadedClock();
+    if (!clock.ok()) return state.SkipWithError("Horlan.vlt did not load");
     MemoryCanvas canvas(240, 294);
     for (auto _ : state) clock.paint(0, canvas.dc, &kHostRect);
+    if (!canvas.drawnOn()) state.SkipWithError("OnPaint drew nothing");
 }
 BENCHMARK(BM_OnPaintDefaultClock);
 
@@ -94,12 +98,13 @@ BENCHMARK(BM_GetLocalTime);
 // 00:00 is what the clock counts as drawn from load on, so every tick finds the same minute.
 void BM_OnTimerSameMinute(benchmark::State& state) {
     LoadedClock& clock = loadedClock();
+    if (!clock.ok()) return state.SkipWithError("Horlan.vlt did not load");
     for (auto _ : state) clock.timer(nullptr, 1);
 }
 BENCHMARK(BM_OnTimerSameMinute);
 
 // The module's own pre-render, run here with the loaded module's resources.
-void useMinuteStrip() {
+bool useMinuteStrip() {
     static const bool ready = [] {
         LoadedClock& clock = loadedClock();
         DllMain(reinterpret_cast<HINSTANCE>(clock.module), DLL_PROCESS_ATTACH, nullptr);
@@ -111,17 +116,17 @@ void useMinuteStrip() {
         horlan::glyphSheet.LoadFromResource(horlan::moduleInstance, 103);
         return horlan::dialSurface.description.bmHeight == horlan::dialSurface.description.bmWidth * kStripFrames;
     }();
-    if (!ready) std::fprintf(stderr, "the 60-frame sample strip did not load\n");
+    return ready;
 }
 
 void BM_DrawDial(benchmark::State& state) {
-    useMinuteStrip();
+    if (!useMinuteStrip()) return state.SkipWithError("the 60-frame sample strip did not load");
     for (auto _ : state) horlan::DrawDial(horlan::dialSurface.memoryDC, 0, 0, horlan::clockSettings.ColorScale);
 }
 BENCHMARK(BM_DrawDial);
 
 void BM_PrerenderDialPerFrame(benchmark::State& state) {
-    useMinuteStrip();
+    if (!useMinuteStrip()) return state.SkipWithError("the 60-frame sample strip did not load");
     for (auto _ : state) horlan::PrerenderDial();
     state.counters["frames"] = kStripFrames;
 }

@@ -34,17 +34,20 @@ void sortedInsert(benchmark::State& state) {
         vlt::controls::ListViewModel model;
         model.setSorting(vlt::controls::ListViewModel::Sorting::ascending);
         for (const auto& name : items) model.insert({name, {}, 0, 0, 0}, 0);
-        benchmark::DoNotOptimize(model.count());
+        if (model.count() != int(items.size())) return state.SkipWithError("an item was not inserted");
     }
 }
 
 void stdSortBaseline(benchmark::State& state) {
     auto items = names(10000);
+    auto noCase = [](const auto& a, const auto& b) { return vlt::controls::compareNoCase(a, b) < 0; };
+    decltype(items) copy;
     for (auto _ : state) {
-        auto copy = items;
-        std::sort(copy.begin(), copy.end(), [](const auto& a, const auto& b) { return vlt::controls::compareNoCase(a, b) < 0; });
+        copy = items;
+        std::sort(copy.begin(), copy.end(), noCase);
         benchmark::DoNotOptimize(copy.data());
     }
+    if (!std::is_sorted(copy.begin(), copy.end(), noCase)) state.SkipWithError("the names were not sorted");
 }
 
 HWND galleryDialog() {
@@ -77,6 +80,8 @@ void repaintAll(HWND window) {
 void fullRepaint(benchmark::State& state) {
     HWND dialog = galleryDialog();
     for (auto _ : state) repaintAll(dialog);
+    MSG pending;
+    if (PeekMessageW(&pending, nullptr, WM_PAINT, WM_PAINT, PM_NOREMOVE)) state.SkipWithError("a repaint was left undone");
 }
 
 void memcpyBaseline(benchmark::State& state) {
@@ -87,6 +92,7 @@ void memcpyBaseline(benchmark::State& state) {
         benchmark::DoNotOptimize(to.data());
         benchmark::ClobberMemory();
     }
+    if (to != from) state.SkipWithError("memcpy copied nothing");
 }
 
 BENCHMARK(sortedInsert);

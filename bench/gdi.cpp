@@ -22,6 +22,7 @@ struct Screen {
     HDC dc = vlt::gdi::createTargetDC({pixels.data(), kScreen, kScreen, kScreen * 4}, {0, 0},
                                       {0, 0, kScreen, kScreen});
     ~Screen() { vlt::gdi::destroyTargetDC(dc); }
+    bool drawnAt(int x, int y) const { return pixels[size_t(y) * kScreen + size_t(x)] != 0xFFFFFF; }
 };
 
 void memcpyOf(benchmark::State& state, size_t bytes) {
@@ -32,6 +33,7 @@ void memcpyOf(benchmark::State& state, size_t bytes) {
         benchmark::DoNotOptimize(to.data());
         benchmark::ClobberMemory();
     }
+    if (to != from) state.SkipWithError("memcpy copied nothing");
 }
 
 void DiagonalMemcpy(benchmark::State& state) { memcpyOf(state, 100 * 4); }
@@ -40,6 +42,7 @@ void DiagonalPolyline(benchmark::State& state) {
     Screen screen;
     POINT line[2] = {{10, 10}, {110, 110}};
     for (auto _ : state) Polyline(screen.dc, line, 2);
+    if (!screen.drawnAt(50, 50)) state.SkipWithError("the line was not drawn");
 }
 
 void FillMemcpy(benchmark::State& state) { memcpyOf(state, size_t(kSide) * kSide * 4); }
@@ -50,6 +53,7 @@ void FillRect63(benchmark::State& state) {
     RECT rect{5, 5, 5 + kSide, 5 + kSide};
     for (auto _ : state) FillRect(screen.dc, &rect, brush);
     DeleteObject(brush);
+    if (!screen.drawnAt(5, 5)) state.SkipWithError("the rectangle was not filled");
 }
 
 void BlitMemcpy(benchmark::State& state) { memcpyOf(state, size_t(kSide) * kSide * 4); }
@@ -66,6 +70,7 @@ void BlitDib24(benchmark::State& state) {
     SelectObject(memory, previous);
     DeleteDC(memory);
     DeleteObject(dib);
+    if (!screen.drawnAt(7, 7)) state.SkipWithError("the picture was not copied");
 }
 
 BENCHMARK(DiagonalMemcpy);

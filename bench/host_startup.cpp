@@ -1,15 +1,17 @@
 // Start-up: from starting veltrand-host (headless, the modules of this build) to its first
-// frame written as a PNG, against starting the same program only to load the platform library
-// and print its help.
+// frame written as a PNG, against starting the same program only to print its help. Each run
+// must end with status 0, and each host run must have written its frame.
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,9 +22,11 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kHost = std::string(VLT_BIN_DIR) + "/veltrand-host";
+constexpr int kRuns = 20;
 
-// Runs the host with these arguments, output discarded; returns the seconds it took.
-double runHost(std::vector<std::string> args) {
+// Runs the host with these arguments, output discarded; the seconds it took, or nothing when
+// it could not start or did not end with status 0.
+std::optional<double> runHost(std::vector<std::string> args) {
     args.insert(args.begin(), kHost);
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -32,39 +36,53 @@ double runHost(std::vector<std::string> args) {
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, kHost.c_str(), &actions, nullptr, argv.data(), environ) != 0) return 0;
+    int spawned = posix_spawn(&pid, kHost.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return std::nullopt;
     int status = 0;
     waitpid(pid, &status, 0);
-    posix_spawn_file_actions_destroy(&actions);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    return seconds;
 }
 
-void HostStartup(benchmark::State& state) {
-    fs::path folder = fs::temp_directory_path() / "vlt-bench-startup";
-    fs::create_directories(folder);
-    std::string frame = (folder / "first.png").string();
-    std::string script = (folder / "first.script").string();
-    std::ofstream(script) << "snapshot " << frame << "\nquit\n";
-    std::vector<std::string> hostArgs = {"--headless", "--time", "2024-05-01T10:08", "--root", (folder / "root").string(),
-                                         "--registry", (folder / "registry.reg").string(), "--script", script};
-    double host = 0, baseline = 0;
-    int runs = 0;
+void HostHelp(benchmark::State& state) {
     for (auto _ : state) {
-        baseline += runHost({"--help"});
-        host += runHost(hostArgs);
-        ++runs;
-        state.SetIterationTime(host / runs);
+        auto seconds = runHost({"--help"});
+        if (!seconds) return state.SkipWithError("veltrand-host --help failed");
+        state.SetIterationTime(*seconds);
     }
-    double ratio = host / baseline;
-    state.counters["to_first_frame_ms"] = host / runs * 1000;
-    state.counters["library_only_ms"] = baseline / runs * 1000;
-    state.counters["ratio"] = ratio;
-    printf("start-up: %.1f ms to the first frame written, %.1f ms to load the platform library only: %.1f x\n",
-           host / runs * 1000, baseline / runs * 1000, ratio);
+}
+BENCHMARK(HostHelp)->Iterations(kRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void HostFirstFrame(benchmark::State& state) {
+    fs::path folder = fs::temp_directory_path() / ("vlt-bench-startup-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    fs::path frame = folder / "first.png";
+    std::string script = (folder / "first.script").string();
+    std::ofstream(script) << "snapshot " << frame.string() << "\nquit\n";
+    std::vector<std::string> args = {"--headless", "--time", "2024-05-01T10:08", "--root", (folder / "root").string(),
+                                     "--registry", (folder / "registry.reg").string(), "--script", script};
+    for (auto _ : state) {
+        fs::remove(frame);
+        auto seconds = runHost(args);
+        if (!seconds || !fs::exists(frame) || fs::file_size(frame) == 0) {
+            state.SkipWithError("the host did not write its first frame");
+            break;
+        }
+        state.SetIterationTime(*seconds);
+    }
     fs::remove_all(folder);
 }
-BENCHMARK(HostStartup)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(HostFirstFrame)->Iterations(kRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const std::string suffix = "/iterations:" + std::to_string(kRuns) + "/manual_time";
+    reporter.printRatio("first frame written / --help", "HostFirstFrame" + suffix, "HostHelp" + suffix);
+    benchmark::Shutdown();
+}

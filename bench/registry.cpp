@@ -31,7 +31,8 @@ void BM_Stat(benchmark::State& state) {
     std::string file = registryFile();
     struct stat status;
     auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) benchmark::DoNotOptimize(::stat(file.c_str(), &status));
+    for (auto _ : state)
+        if (::stat(file.c_str(), &status) != 0) return state.SkipWithError("the registry file is missing");
     statSeconds = secondsPerCall(state, std::chrono::steady_clock::now() - start);
 }
 
@@ -42,9 +43,9 @@ void BM_OpenQueryClose(benchmark::State& state) {
         WCHAR text[260];
         DWORD size = 519;
         RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\Veltrand\\Memslot", 0, KEY_QUERY_VALUE, &key);
-        benchmark::DoNotOptimize(
-            RegQueryValueExW(key, u"Adjust_X", nullptr, nullptr, reinterpret_cast<BYTE*>(text), &size));
+        LONG read = RegQueryValueExW(key, u"Adjust_X", nullptr, nullptr, reinterpret_cast<BYTE*>(text), &size);
         RegCloseKey(key);
+        if (read != ERROR_SUCCESS || std::u16string(text) != u"-20") return state.SkipWithError("the value was not read");
     }
     querySeconds = secondsPerCall(state, std::chrono::steady_clock::now() - start);
     if (statSeconds > 0) state.counters["x_stat"] = querySeconds / statSeconds;

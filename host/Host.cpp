@@ -2,14 +2,17 @@
 
 #include "display/Display.h"
 #include "display/PngWriter.h"
-#include "display/SdlBackend.h"
+#include "display/WindowBackend.h"
 #include "files/DeviceRoot.h"
 #include "host/Console.h"
 #include "host/DeviceSetup.h"
+#include "host/InstallLayout.h"
 #include "registry/RegistryConfig.h"
 #include "runtime/Utf.h"
 #include "system/ClockSource.h"
 #include "user/Desktop.h"
+
+#include "BuildInfo.h"
 
 #include <unistd.h>
 
@@ -27,7 +30,7 @@ std::string folderOfThisProgram() {
 }  // namespace
 
 Host::Host(HostOptions options, std::string binaryFolder)
-    : options_(std::move(options)), binaryFolder_(std::move(binaryFolder)), cards_([this] {
+    : options_(std::move(options)), layout_(layoutAround(binaryFolder)), cards_([this] {
           if (hostWindow_ && hostWindow_->window()) PostMessageW(hostWindow_->window(), WM_HOST_CARDS, 0, 0);
       }) {}
 
@@ -53,7 +56,7 @@ bool Host::setUpDevice() {
     if (options_.registry) registry::setStorePath(*options_.registry);
     if (options_.root) files::setRootPath(*options_.root);
     std::string error;
-    if (!prepareDeviceRoot(files::rootPath(), binaryFolder_ + "/samples", error)) {
+    if (!prepareDeviceRoot(files::rootPath(), layout_.samplesFolder, error)) {
         complain(error);
         return false;
     }
@@ -66,7 +69,10 @@ bool Host::setUpDevice() {
 bool Host::setUpDisplay() {
     if (options_.headless) return true;
     std::string error;
-    auto window = display::SdlBackend::open(options_.screenWidth, options_.screenHeight, options_.scale, error);
+    display::WindowSetup setup{options_.screenWidth, options_.screenHeight, options_.scale,
+                               uint32_t(GetRValue(options_.background)) << 16 |
+                                   uint32_t(GetGValue(options_.background)) << 8 | GetBValue(options_.background)};
+    auto window = display::openWindowBackend(setup, error);
     if (!window) {
         complain("cannot open a window: " + error + " (--headless runs without one)");
         return false;
@@ -76,7 +82,7 @@ bool Host::setUpDisplay() {
 }
 
 void Host::loadPlugins() {
-    std::vector<std::string> paths = defaultPluginPaths(binaryFolder_);
+    std::vector<std::string> paths = defaultPluginPaths(layout_.moduleFolders);
     paths.insert(paths.end(), options_.plugins.begin(), options_.plugins.end());
     plugins_.load(paths, [](const std::string& path, const std::string& reason) {
         complain("refused plugin " + path + ": " + reason);
@@ -166,6 +172,10 @@ int runHost(const std::vector<std::string>& args) {
     }
     if (parsed.options.help) {
         fputs(helpText().c_str(), stdout);
+        return 0;
+    }
+    if (parsed.options.version) {
+        puts("veltrand-host " VLT_VERSION);
         return 0;
     }
     return Host(parsed.options, folderOfThisProgram()).run();

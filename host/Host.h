@@ -5,6 +5,7 @@
 #include "host/CardWatcher.h"
 #include "host/HostOptions.h"
 #include "host/HostWindow.h"
+#include "host/InstallLayout.h"
 #include "host/JournalReactor.h"
 #include "host/PluginSet.h"
 #include "host/ScriptRunner.h"
@@ -18,7 +19,7 @@ namespace vlt::host {
 
 class Host {
 public:
-    // `binaryFolder` is where the default modules and the sample pictures are found.
+    // The default modules and the sample pictures are found beside `binaryFolder` (see InstallLayout).
     Host(HostOptions options, std::string binaryFolder);
     ~Host();
     int run();
@@ -36,7 +37,7 @@ private:
     bool writeSnapshot(const std::string& path, std::string& error);
 
     HostOptions options_;
-    std::string binaryFolder_;
+    InstallLayout layout_;
     int exitCode_ = 0;
     PluginSet plugins_;
     Taskbar taskbar_;

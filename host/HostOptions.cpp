@@ -1,5 +1,7 @@
 #include "host/HostOptions.h"
 
+#include "BuildInfo.h"
+
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -94,6 +96,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
             parsed.options.help = true;
+        } else if (arg == "--version") {
+            parsed.options.version = true;
         } else if (arg == "--headless") {
             parsed.options.headless = true;
         } else if (arg == "--smooth-text") {
@@ -113,10 +117,12 @@ std::string helpText() {
            "Runs the Veltrand home screen with its plug-in modules, in a window or headless.\n"
            "\n"
            "  --plugin PATH          load this module too (repeatable); Leafturn.vlt, Capameter.vlt and\n"
-           "                         Horlan.vlt beside the host are loaded when present\n"
+           "                         Horlan.vlt are loaded when present, from the host's folder or\n"
+           "                         else from " VLT_MODULES_FROM_BIN " beside it\n"
            "  --level N              host level number passed to OnInit (default 1000)\n"
            "  --screen WxH           screen size in pixels (default 240x320)\n"
-           "  --scale N              window pixels per screen pixel, 1 to 8 (default 1)\n"
+           "  --scale N              window pixels per screen pixel, 1 to 8 (default: the\n"
+           "                         largest at which the window fits half the display)\n"
            "  --root DIR             host folder of the device root \"\\\" (made on first run)\n"
            "  --registry FILE        registry file\n"
            "  --card NAME=PATH       show host folder PATH as storage card \"\\NAME\" (repeatable)\n"
@@ -127,6 +133,7 @@ std::string helpText() {
            "  --script FILE          run the commands in FILE (\"-\": read them from standard input)\n"
            "  --snapshot FILE        write the final screen to FILE as PNG\n"
            "  --help                 show this help\n"
+           "  --version              show the version\n"
            "\n"
            "Script commands, one a line, # starts a comment; coordinates are screen pixels:\n"
            "  tap X Y | down X Y | move X Y | up X Y   stylus\n"

@@ -15,7 +15,7 @@ struct HostOptions {
     int level = 1000;
     int screenWidth = 240;
     int screenHeight = 320;
-    int scale = 1;
+    int scale = 0;  // 0: the largest that fits half the display's height
     std::optional<std::string> root;
     std::optional<std::string> registry;
     std::vector<std::pair<std::string, std::string>> cards;  // name, host path
@@ -26,6 +26,7 @@ struct HostOptions {
     std::optional<std::string> script;
     std::optional<std::string> snapshot;
     bool help = false;
+    bool version = false;
 };
 
 struct ParsedOptions {

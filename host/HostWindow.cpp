@@ -7,7 +7,6 @@ namespace {
 
 const WCHAR kClassName[] = u"VeltrandHost";
 constexpr UINT_PTR kTickTimer = 1;
-constexpr UINT kTickMs = 1000;
 
 }  // namespace
 
@@ -24,7 +23,7 @@ void HostWindow::create(const RECT& area) {
     RegisterClassW(&windowClass);
     window_ = CreateWindowExW(0, kClassName, u"Veltrand", WS_POPUP | WS_VISIBLE, area.left, area.top,
                               area.right - area.left, area.bottom - area.top, nullptr, nullptr, nullptr, this);
-    SetTimer(window_, kTickTimer, kTickMs, nullptr);
+    ticker_ = std::make_unique<WallSecondTimer>(window_, WM_HOST_SECOND, WM_HOST_TICK, kTickTimer);
 }
 
 HostRect HostWindow::hostRect() const {
@@ -55,6 +54,11 @@ void HostWindow::tick() {
     taskbar_.tick();
 }
 
+void HostWindow::tickAndAim() {
+    tick();
+    if (ticker_) ticker_->aim();
+}
+
 void HostWindow::stylus(UINT message, POINT at) {
     HostRect rect = hostRect();
     if (message == WM_LBUTTONDOWN) {
@@ -73,7 +77,7 @@ LRESULT HostWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_PAINT: paint(); return 0;
     case WM_TIMER:
-        if (wParam == kTickTimer) tick();
+        if (wParam == kTickTimer) tickAndAim();
         return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
@@ -85,14 +89,15 @@ LRESULT HostWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if (HWND(lParam) != window_) strokes_.cancel();
         return 0;
     case WM_HOST_JOURNAL: setup_.onJournal(); return 0;
-    case WM_HOST_TICK: tick(); return 0;
+    case WM_HOST_SECOND: tick(); return 0;
+    case WM_HOST_TICK: tickAndAim(); return 0;
     case WM_HOST_CARDS: plugins_.forEach([&](const Plugin& p) { p.device(window_); }); return 0;
     case WM_CLOSE:
         setup_.beforeClose();
         DestroyWindow(window_);
         return 0;
     case WM_DESTROY:
-        KillTimer(window_, kTickTimer);
+        ticker_.reset();
         PostQuitMessage(0);
         return 0;
     }

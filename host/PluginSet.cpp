@@ -22,12 +22,16 @@ void PluginSet::terminate() {
     plugins_.clear();
 }
 
-std::vector<std::string> defaultPluginPaths(const std::string& folder) {
+std::vector<std::string> defaultPluginPaths(const std::vector<std::string>& folders) {
     std::vector<std::string> paths;
     for (const char* name : {"Leafturn.vlt", "Capameter.vlt", "Horlan.vlt"}) {
-        std::filesystem::path candidate = std::filesystem::path(folder) / name;
-        std::error_code error;
-        if (std::filesystem::is_regular_file(candidate, error)) paths.push_back(candidate.string());
+        for (const std::string& folder : folders) {
+            std::filesystem::path candidate = std::filesystem::path(folder) / name;
+            std::error_code error;
+            if (!std::filesystem::is_regular_file(candidate, error)) continue;
+            paths.push_back(candidate.string());
+            break;
+        }
     }
     return paths;
 }

@@ -22,7 +22,8 @@ private:
     std::vector<std::unique_ptr<Plugin>> plugins_;
 };
 
-// Leafturn.vlt, Capameter.vlt and Horlan.vlt in `folder`, those present.
-std::vector<std::string> defaultPluginPaths(const std::string& folder);
+// Leafturn.vlt, Capameter.vlt and Horlan.vlt, those present, each from the first of `folders`
+// that holds it.
+std::vector<std::string> defaultPluginPaths(const std::vector<std::string>& folders);
 
 }  // namespace vlt::host

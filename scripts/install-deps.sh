@@ -9,6 +9,8 @@ packages=(
   binutils-mingw-w64-x86-64
   clang libclang-rt-14-dev
   xvfb xauth
+  x11-apps libx11-dev
+  dpkg-dev file desktop-file-utils man-db
 )
 
 missing=()

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test twice: a normal build and an
-# AddressSanitizer + UndefinedBehaviorSanitizer build.
+# Installs what is missing, then builds everything scripts/run.sh leaves out (the tests, the
+# benchmarks, the control gallery) and runs every test twice: a normal build and an
+# AddressSanitizer + UndefinedBehaviorSanitizer build. The normal build's tests also make the
+# Debian package and run it unpacked.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -31,12 +31,16 @@ auto cardEntry(std::u16string_view name) {
 
 }  // namespace
 
-void setRootPath(const std::string& hostPath) { configuredRoot = hostPath; }
+void setRootPath(const std::string& hostPath) {
+    configuredRoot = hostPath;
+    forgetRealFolders();
+}
 
 std::string rootPath() { return configuredRoot ? *configuredRoot : defaultRootPath(); }
 
 void mapCard(const std::u16string& name, const std::string& hostPath) {
     if (!isPlainName(name)) return;  // it could never be reached as "\name"
+    forgetRealFolders();
     if (auto card = cardEntry(name); card != cardTable.end()) card->second = hostPath;
     else cardTable.emplace_back(name, hostPath);
 }
@@ -45,6 +49,7 @@ bool unmapCard(const std::u16string& name) {
     auto card = cardEntry(name);
     if (card == cardTable.end()) return false;
     cardTable.erase(card);
+    forgetRealFolders();
     return true;
 }
 

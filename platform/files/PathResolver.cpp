@@ -9,15 +9,21 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <vector>
 
 namespace vlt::files {
 namespace {
 
-std::string realPathOr(const std::string& hostPath) {
+std::map<std::string, std::string> realFolders;
+
+// A folder that does not exist yet is looked up again next time.
+std::string realFolderOr(const std::string& hostPath) {
+    if (auto known = realFolders.find(hostPath); known != realFolders.end()) return known->second;
     std::unique_ptr<char, decltype(&free)> real(realpath(hostPath.c_str(), nullptr), &free);
-    return real ? std::string(real.get()) : hostPath;
+    if (!real) return hostPath;
+    return realFolders[hostPath] = real.get();
 }
 
 bool exists(const std::string& hostPath) {
@@ -59,6 +65,8 @@ bool staysInside(const std::string& hostPath, const std::string& boundary) {
     return target == boundary || target.starts_with(folder);
 }
 
+void forgetRealFolders() { realFolders.clear(); }
+
 Resolution resolveDevicePath(std::u16string_view devicePath) {
     if (devicePath.empty()) return {std::nullopt, ERROR_PATH_NOT_FOUND};
     auto names = splitDevicePath(devicePath);
@@ -75,7 +83,7 @@ Resolution resolveDevicePath(std::u16string_view devicePath) {
             ++firstName;
         }
     }
-    resolved.boundary = realPathOr(current);
+    resolved.boundary = realFolderOr(current);
     for (auto name = firstName; name != names->end(); ++name) {
         const std::string spelled = toUtf8(*name);
         std::string hostName = spelled;

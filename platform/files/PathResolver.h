@@ -30,4 +30,8 @@ Resolution resolveDevicePath(std::u16string_view devicePath);
 // True when the host path, with every symlink followed, exists and lies inside the boundary.
 bool staysInside(const std::string& hostPath, const std::string& boundary);
 
+// The root's and the cards' real paths are worked out once, since a clock asks for them every
+// second; they are worked out again after the root or a card changes.
+void forgetRealFolders();
+
 }  // namespace vlt::files

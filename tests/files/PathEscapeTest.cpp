@@ -75,6 +75,22 @@ TEST_F(PathEscapeTest, HarmlessPathsResolveInsideTheRoot) {
     EXPECT_EQ(GetFileAttributesW(u"\\shortcut\\kept.txt"), DWORD(FILE_ATTRIBUTE_ARCHIVE));
 }
 
+// The card's real folder is remembered between calls; mapping the card again looks it up anew,
+// so a link that was inside the old folder is outside the new one.
+TEST_F(PathEscapeTest, ACardMappedAgainIsBoundedByItsNewFolder) {
+    std::string first = outside() + "/first", second = outside() + "/second", link = outside() + "/card-link";
+    std::filesystem::create_directories(first + "/photos");
+    std::filesystem::create_directories(second);
+    std::filesystem::create_directory_symlink(first, link);
+    std::filesystem::create_directory_symlink(first + "/photos", second + "/photos");
+    files::mapCard(u"Linked", link);
+    EXPECT_TRUE(files::hostPathFor(u"\\Linked\\photos").has_value());
+    std::filesystem::remove(link);
+    std::filesystem::create_directory_symlink(second, link);
+    files::mapCard(u"Linked", link);
+    EXPECT_FALSE(files::hostPathFor(u"\\Linked\\photos").has_value()) << "photos now leads out of the card";
+}
+
 TEST_F(PathEscapeTest, ListingsLeaveOutSymlinksThatLeave) {
     WIN32_FIND_DATAW data;
     HANDLE search = FindFirstFileW(u"\\*.*", &data);

@@ -43,6 +43,25 @@ TEST_F(HostProgram, SettingTheTimeTicksAtOnce) {
     EXPECT_EQ(countOf(r.probeCalls, "OnTimer 1"), 1) << "the modules see the new time without waiting a second";
 }
 
+std::vector<std::string> tickTimes(const std::vector<std::string>& calls) {
+    std::vector<std::string> times;
+    for (const std::string& call : calls)
+        if (call.rfind("OnTimer 1 at ", 0) == 0) times.push_back(call.substr(13));
+    return times;
+}
+
+TEST_F(HostProgram, TicksLandOnTheWallClockSecondAndFindItAgainWhenTheClockIsSet) {
+    HostResult r = runScript("advance 2400ms\n"
+                             "time 10:00:30\n"  // forward, 600 ms into the tick's old period
+                             "advance 2500ms\n"
+                             "time 09:59:10\n"  // back
+                             "advance 1500ms\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(tickTimes(r.probeCalls), (std::vector<std::string>{"10:00:01.000", "10:00:02.000", "10:00:30.000",
+                                                                "10:00:31.000", "10:00:32.000", "09:59:10.000",
+                                                                "09:59:11.000"}));
+}
+
 TEST_F(HostProgram, StrokeGoesToTheModuleThatTookTheDownAndHoldsCapture) {
     // Screen y is host y + 26: (20, 46) is inside the probe's square.
     HostResult r = runScript("down 20 46\nmove 150 226\nup 160 236\n");
@@ -142,7 +161,7 @@ TEST_F(HostProgram, HelpNamesEveryOptionAndBadOptionsFail) {
     HostResult help = host.run("--help");
     EXPECT_EQ(help.exitCode, 0);
     for (const char* option : {"--plugin", "--level", "--screen", "--scale", "--root", "--registry", "--card", "--time",
-                               "--background", "--headless", "--script", "--snapshot", "--help"})
+                               "--background", "--headless", "--script", "--snapshot", "--help", "--version"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     EXPECT_TRUE(help.probeCalls.empty()) << "help runs nothing";
     for (const char* bad : {"--level", "--screen 10", "--scale 0", "--time tomorrow", "--bogus", "--card X"}) {

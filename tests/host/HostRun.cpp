@@ -30,7 +30,13 @@ std::string readFile(const std::string& path) {
 std::string probeModule(const std::string& name) { return std::string(VLT_PROBE_DIR) + "/" + name; }
 std::string hostBinary() { return std::string(VLT_BIN_DIR) + "/veltrand-host"; }
 
-HostRun::HostRun() {
+CommandResult runCommand(const std::string& command, const std::string& folder) {
+    const std::string out = folder + "/out.txt", err = folder + "/err.txt";
+    int status = std::system(("cd '" + folder + "' && { " + command + "; } >'" + out + "' 2>'" + err + "'").c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(out), readFile(err)};
+}
+
+HostRun::HostRun(std::string host) : host_(std::move(host)) {
     std::string pattern = std::filesystem::temp_directory_path().string() + "/vlt-host-XXXXXX";
     folder_ = mkdtemp(pattern.data());
 }
@@ -55,17 +61,11 @@ HostResult HostRun::runHost(const std::string& args, const std::string& stdinTex
     std::filesystem::remove(log);
     std::ofstream(path("stdin.txt")) << stdinText;
     // From inside the folder, so snapshots a script names by a bare file name land there.
-    std::string command = "cd '" + folder_ + "' && VLT_PROBE_LOG='" + log + "' '" + hostBinary() +
-                          "' --headless --root '" + path("root") + "' --registry '" + path("registry.reg") + "' " +
-                          args + " <'" + path("stdin.txt") + "' >'" + path("out.txt") + "' 2>'" + path("err.txt") +
-                          "'";
-    int status = std::system(command.c_str());
-    HostResult result;
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.out = readFile(path("out.txt"));
-    result.err = readFile(path("err.txt"));
-    result.probeCalls = lines(readFile(log));
-    return result;
+    CommandResult ran = runCommand("VLT_PROBE_LOG='" + log + "' '" + host_ + "' --headless --root '" + path("root") +
+                                       "' --registry '" + path("registry.reg") + "' " + args + " <'" +
+                                       path("stdin.txt") + "'",
+                                   folder_);
+    return {ran.exitCode, ran.out, ran.err, lines(readFile(log))};
 }
 
 }  // namespace vlt::test

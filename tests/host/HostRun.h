@@ -7,6 +7,19 @@
 
 namespace vlt::test {
 
+std::string readFile(const std::string& path);  // empty when unreadable
+std::string probeModule(const std::string& name = "HostProbe.vlt");
+std::string hostBinary();
+
+struct CommandResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs a shell command in `folder` with its output kept in files there.
+CommandResult runCommand(const std::string& command, const std::string& folder);
+
 struct HostResult {
     int exitCode = -1;
     std::string out;
@@ -16,7 +29,8 @@ struct HostResult {
 
 class HostRun {
 public:
-    HostRun();
+    // `host` is the program to run: the build tree's by default.
+    explicit HostRun(std::string host = hostBinary());
     ~HostRun();
 
     const std::string& folder() const { return folder_; }
@@ -28,11 +42,8 @@ public:
     HostResult runHost(const std::string& args, const std::string& stdinText = "") const;
 
 private:
+    std::string host_;
     std::string folder_;
 };
-
-std::string readFile(const std::string& path);  // empty when unreadable
-std::string probeModule(const std::string& name = "HostProbe.vlt");
-std::string hostBinary();
 
 }  // namespace vlt::test

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 struct MemoryCanvas {
     MemoryCanvas(int width, int height) : width(width), height(height) {
         dc = CreateCompatibleDC(nullptr);
@@ -22,6 +24,13 @@ struct MemoryCanvas {
         HBRUSH brush = CreateSolidBrush(color);
         FillRect(dc, &all, brush);
         DeleteObject(brush);
+    }
+    // Whether anything was drawn on the canvas, which starts all zero.
+    bool drawnOn() const {
+        const uint32_t* pixel = static_cast<const uint32_t*>(bits);
+        for (int n = 0; n < width * height; ++n)
+            if (pixel[n]) return true;
+        return false;
     }
     MemoryCanvas(const MemoryCanvas&) = delete;
     MemoryCanvas& operator=(const MemoryCanvas&) = delete;

@@ -1,32 +1,85 @@
-// vlt-art IN.art OUT: writes the .bmp or .ico the art text describes.
+// vlt-art [--size N] IN.art OUT: writes the .bmp or .ico the art text describes, or, when OUT
+// ends in .png, its largest picture as PNG, drawn N×N pixels when --size is given.
 #include "ArtDocument.h"
+#include "PngWriter.h"
+#include "Resample.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
+#include <string>
+
+namespace {
+
+struct Arguments {
+    std::string input;
+    std::string output;
+    std::optional<int> size;
+};
+
+std::optional<Arguments> parseArguments(int argc, char** argv) {
+    Arguments arguments;
+    std::vector<std::string> files;
+    for (int i = 1; i < argc; ++i) {
+        std::string word = argv[i];
+        if (word != "--size") {
+            files.push_back(word);
+            continue;
+        }
+        if (i + 1 == argc) return std::nullopt;
+        int size = std::atoi(argv[++i]);
+        if (size < 1 || size > 1024) return std::nullopt;
+        arguments.size = size;
+    }
+    if (files.size() != 2) return std::nullopt;
+    arguments.input = files[0];
+    arguments.output = files[1];
+    return arguments;
+}
+
+bool endsWith(const std::string& text, const std::string& tail) {
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+std::vector<uint8_t> pngOfLargest(const vlt::art::ArtDocument& document, std::optional<int> size) {
+    const auto largest = std::max_element(document.images.begin(), document.images.end(), [](const auto& a, const auto& b) {
+        return a.picture.width * a.picture.height < b.picture.width * b.picture.height;
+    });
+    if (largest == document.images.end()) throw std::runtime_error("no picture to write");
+    if (!size) return vlt::art::writePng(largest->picture);
+    return vlt::art::writePng(vlt::art::resample(largest->picture, *size, *size));
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: vlt-art IN.art OUT\n";
+    const std::optional<Arguments> arguments = parseArguments(argc, argv);
+    if (!arguments) {
+        std::cerr << "usage: vlt-art [--size N] IN.art OUT\n";
         return 2;
     }
-    std::ifstream in(argv[1], std::ios::binary);
+    std::ifstream in(arguments->input, std::ios::binary);
     if (!in) {
-        std::cerr << "vlt-art: cannot read " << argv[1] << "\n";
+        std::cerr << "vlt-art: cannot read " << arguments->input << "\n";
         return 1;
     }
     std::ostringstream text;
     text << in.rdbuf();
     try {
-        const std::vector<uint8_t> bytes = vlt::art::renderArt(vlt::art::parseArt(text.str()));
-        std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
+        const vlt::art::ArtDocument document = vlt::art::parseArt(text.str());
+        const std::vector<uint8_t> bytes =
+            endsWith(arguments->output, ".png") ? pngOfLargest(document, arguments->size) : vlt::art::renderArt(document);
+        std::ofstream out(arguments->output, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         if (!out) {
-            std::cerr << "vlt-art: cannot write " << argv[2] << "\n";
+            std::cerr << "vlt-art: cannot write " << arguments->output << "\n";
             return 1;
         }
     } catch (const std::exception& error) {
-        std::cerr << argv[1] << ": " << error.what() << "\n";
+        std::cerr << arguments->input << ": " << error.what() << "\n";
         return 1;
     }
     return 0;

@@ -63,6 +63,7 @@ void RegTool::printUsage() {
         "KEY is HKCU\\Software\\... or HKEY_CURRENT_USER\\... (also HKLM, HKEY_LOCAL_MACHINE).\n"
         "The registry file is --registry FILE, else $VLT_REGISTRY, else\n"
         "$XDG_CONFIG_HOME/veltrand/registry.reg, else ~/.config/veltrand/registry.reg.\n"
+        "--help shows this text, --version the version.\n"
         "Exit status: 0 on success, 1 on error.");
 }
 

@@ -21,6 +21,8 @@ std::optional<ToolArguments> ToolArguments::parse(int argc, char** argv, std::st
         std::string name = lowerCase(word);
         if (name == "--help" || name == "/?" || name == "-h") {
             arguments.help = true;
+        } else if (name == "--version") {
+            arguments.version = true;
         } else if (name == "/f") {
             arguments.force = true;
         } else if (name == "--registry" || isValueSwitch(name)) {

@@ -15,6 +15,7 @@ public:
     std::vector<std::string> operands;
     std::optional<std::string> registryFile;
     bool help = false;
+    bool version = false;
     bool force = false;
 
     std::optional<std::string> option(const std::string& name) const;

@@ -1,6 +1,7 @@
 // vlt-reg: query and edit the registry file in the manner of reg.exe.
 #include <cstdio>
 
+#include "BuildInfo.h"
 #include "RegTool.h"
 #include "ToolArguments.h"
 
@@ -13,6 +14,10 @@ int main(int argc, char** argv) {
     }
     if (arguments->help) {
         RegTool::printUsage();
+        return 0;
+    }
+    if (arguments->version) {
+        std::puts("vlt-reg " VLT_VERSION);
         return 0;
     }
     return RegTool(*arguments).run();

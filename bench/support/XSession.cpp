@@ -1,0 +1,238 @@
+#include "support/XSession.h"
+
+#include <X11/Xutil.h>
+#include <dirent.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+extern char** environ;
+
+namespace bench {
+namespace {
+
+using namespace std::chrono;
+
+std::vector<char*> pointers(std::vector<std::string>& strings) {
+    std::vector<char*> out;
+    for (std::string& s : strings) out.push_back(s.data());
+    out.push_back(nullptr);
+    return out;
+}
+
+std::vector<std::string> environmentWith(const std::string& display) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "DISPLAY=", 8) != 0 && std::strncmp(*e, "SDL_VIDEODRIVER=", 16) != 0) env.push_back(*e);
+    env.push_back("DISPLAY=" + display);
+    return env;
+}
+
+int waitExit(pid_t pid, milliseconds timeout) {
+    auto end = steady_clock::now() + timeout;
+    int status = 0;
+    while (steady_clock::now() < end) {
+        if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::this_thread::sleep_for(milliseconds(5));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return -1;
+}
+
+// "key:   1234 kB" lines of a /proc file.
+double kilobytesOf(const std::string& file, const std::string& key) {
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(key + ":", 0) == 0) return std::stod(line.substr(key.size() + 1));
+    return -1;
+}
+
+int ignoreXErrors(Display*, XErrorEvent*) { return 0; }
+
+}  // namespace
+
+Program::Program(const std::vector<std::string>& argv, const std::string& display) {
+    int in[2], out[2];
+    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    // xclock warns about fonts on every start; a program that fails shows as a missing figure.
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    std::vector<std::string> args = argv, env = environmentWith(display);
+    std::vector<char*> argp = pointers(args), envp = pointers(env);
+    if (posix_spawnp(&pid_, args[0].c_str(), &actions, nullptr, argp.data(), envp.data()) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(in[0]);
+    close(out[1]);
+    in_ = in[1];
+    out_ = out[0];
+}
+
+Program::~Program() {
+    stop();
+    if (in_ >= 0) close(in_);
+    if (out_ >= 0) close(out_);
+}
+
+bool Program::running() { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }
+
+void Program::send(const std::string& text) {
+    for (size_t done = 0; done < text.size();) {
+        ssize_t n = write(in_, text.data() + done, text.size() - done);
+        if (n <= 0) return;
+        done += size_t(n);
+    }
+}
+
+bool Program::waitForLine(const std::string& line, milliseconds timeout) {
+    auto end = steady_clock::now() + timeout;
+    for (;;) {
+        for (size_t newline; (newline = pending_.find('\n')) != std::string::npos;) {
+            std::string got = pending_.substr(0, newline);
+            pending_.erase(0, newline + 1);
+            if (got == line) return true;
+        }
+        auto left = duration_cast<milliseconds>(end - steady_clock::now()).count();
+        pollfd p{out_, POLLIN, 0};
+        if (left <= 0 || poll(&p, 1, int(left)) <= 0) return false;
+        char buffer[4096];
+        ssize_t n = read(out_, buffer, sizeof buffer);
+        if (n <= 0) return false;
+        pending_.append(buffer, size_t(n));
+    }
+}
+
+int Program::stop() {
+    if (pid_ <= 0) return -1;
+    kill(pid_, SIGTERM);
+    int status = waitExit(pid_, seconds(5));
+    pid_ = -1;
+    return status;
+}
+
+std::optional<Usage> usageOf(pid_t pid) {
+    std::string base = "/proc/" + std::to_string(pid) + "/task";
+    DIR* tasks = opendir(base.c_str());
+    if (!tasks) return std::nullopt;
+    Usage usage;
+    while (dirent* task = readdir(tasks)) {
+        if (task->d_name[0] == '.') continue;
+        std::string folder = base + "/" + task->d_name;
+        uint64_t runNs = 0;
+        std::ifstream(folder + "/schedstat") >> runNs;
+        usage.cpuSeconds += double(runNs) / 1e9;
+        usage.switches += uint64_t(kilobytesOf(folder + "/status", "voluntary_ctxt_switches")) +
+                          uint64_t(kilobytesOf(folder + "/status", "nonvoluntary_ctxt_switches"));
+    }
+    closedir(tasks);
+    return usage;
+}
+
+std::optional<Memory> memoryOf(pid_t pid) {
+    std::string file = "/proc/" + std::to_string(pid) + "/smaps_rollup";
+    double rss = kilobytesOf(file, "Rss"), pss = kilobytesOf(file, "Pss");
+    if (rss < 0 || pss < 0) return std::nullopt;
+    return Memory{rss / 1024, pss / 1024};
+}
+
+XServer::XServer() {
+    int ready[2];
+    if (pipe(ready) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ready[1], 3);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    std::vector<std::string> args = {"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-br"};
+    std::vector<char*> argp = pointers(args);
+    if (posix_spawnp(&server_, "Xvfb", &actions, nullptr, argp.data(), environ) != 0) server_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(ready[1]);
+    // The server writes its display number and then a newline; closing early would kill it.
+    std::string number;
+    for (char c; server_ > 0 && read(ready[0], &c, 1) == 1 && c != '\n';) number += c;
+    close(ready[0]);
+    if (number.empty()) return;
+    name_ = ":" + number;
+    XSetErrorHandler(&ignoreXErrors);
+    display_ = XOpenDisplay(name_.c_str());
+}
+
+XServer::~XServer() {
+    if (display_) XCloseDisplay(display_);
+    if (server_ > 0) {
+        kill(server_, SIGTERM);
+        waitExit(server_, seconds(5));
+    }
+}
+
+Window XServer::findWindow(const std::string& title) {
+    Window root = DefaultRootWindow(display_), parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display_, root, &root, &parent, &children, &count)) return 0;
+    Window found = 0;
+    for (unsigned i = 0; i < count && !found; ++i) {
+        char* name = nullptr;
+        XWindowAttributes attributes;
+        if (XFetchName(display_, children[i], &name) && name && title == name &&
+            XGetWindowAttributes(display_, children[i], &attributes) && attributes.map_state == IsViewable)
+            found = children[i];
+        if (name) XFree(name);
+    }
+    if (children) XFree(children);
+    return found;
+}
+
+std::vector<uint32_t> XServer::grab(Window window) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display_, window, &attributes)) return {};
+    XImage* image = XGetImage(display_, window, 0, 0, unsigned(attributes.width), unsigned(attributes.height),
+                              AllPlanes, ZPixmap);
+    if (!image) return {};
+    std::vector<uint32_t> pixels;
+    pixels.reserve(size_t(image->width) * size_t(image->height));
+    for (int y = 0; y < image->height; ++y)
+        for (int x = 0; x < image->width; ++x) pixels.push_back(uint32_t(XGetPixel(image, x, y)) & 0xFFFFFF);
+    XDestroyImage(image);
+    return pixels;
+}
+
+std::optional<double> firstFrame(XServer& x, const std::string& title, uint32_t colour, Clock::time_point started,
+                                 milliseconds timeout) {
+    while (Clock::now() - started < timeout) {
+        if (Window window = x.findWindow(title)) {
+            std::vector<uint32_t> pixels = x.grab(window);
+            if (std::find(pixels.begin(), pixels.end(), colour) != pixels.end())
+                return duration<double>(Clock::now() - started).count();
+        }
+        std::this_thread::sleep_for(milliseconds(1));
+    }
+    return std::nullopt;
+}
+
+std::optional<double> minuteLag(XServer& x, Window window) {
+    auto minute = time_point_cast<minutes>(Clock::now()) + minutes(1);
+    std::this_thread::sleep_until(minute - milliseconds(30));
+    std::vector<uint32_t> before = x.grab(window);
+    while (Clock::now() < minute + seconds(1)) {
+        if (x.grab(window) != before) {
+            double lag = duration<double>(Clock::now() - minute).count();
+            return lag >= 0 ? std::optional<double>(lag) : std::nullopt;
+        }
+        std::this_thread::sleep_for(milliseconds(1));
+    }
+    return std::nullopt;
+}
+
+}  // namespace bench

@@ -1,0 +1,85 @@
+// For the window benchmarks: an Xvfb server of their own, programs started on it, what those
+// programs cost the machine (/proc) and what their windows show (XGetImage).
+#pragma once
+
+#include <X11/Xlib.h>
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+using Clock = std::chrono::system_clock;
+
+// A started program; ended with SIGTERM when dropped.
+class Program {
+public:
+    Program(const std::vector<std::string>& argv, const std::string& display);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    pid_t pid() const { return pid_; }
+    bool running();
+    void send(const std::string& text);
+    // Reads standard output until a line equal to `line` arrives or the timeout passes.
+    bool waitForLine(const std::string& line, std::chrono::milliseconds timeout);
+    // SIGTERM, then the exit status (-1 when it had to be killed).
+    int stop();
+
+private:
+    pid_t pid_ = -1;
+    int in_ = -1;
+    int out_ = -1;
+    std::string pending_;
+};
+
+// CPU time and context switches of every thread of a process, from /proc.
+struct Usage {
+    double cpuSeconds = 0;
+    uint64_t switches = 0;  // voluntary and involuntary: each is a wake-up
+};
+std::optional<Usage> usageOf(pid_t pid);
+
+struct Memory {
+    double rssMegabytes = 0;
+    double pssMegabytes = 0;
+};
+std::optional<Memory> memoryOf(pid_t pid);
+
+// An Xvfb server for this run, with one client connection to look at windows.
+class XServer {
+public:
+    XServer();
+    ~XServer();
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    bool ok() const { return display_ != nullptr; }
+    const std::string& name() const { return name_; }
+
+    // The viewable top-level window with this title, or 0.
+    Window findWindow(const std::string& title);
+    // The window's pixels as 0x00RRGGBB; empty when it cannot be read.
+    std::vector<uint32_t> grab(Window window);
+
+private:
+    pid_t server_ = -1;
+    std::string name_;
+    Display* display_ = nullptr;
+};
+
+// Waits until `program` shows a viewable window titled `title` holding a pixel of `colour`;
+// the seconds from `started`, or nothing after `timeout`.
+std::optional<double> firstFrame(XServer& x, const std::string& title, uint32_t colour, Clock::time_point started,
+                                 std::chrono::milliseconds timeout);
+
+// How long after the wall clock's next minute the window changes, in seconds; nothing when it
+// changed before the minute began or not within a second after it.
+std::optional<double> minuteLag(XServer& x, Window window);
+
+}  // namespace bench

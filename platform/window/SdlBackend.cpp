@@ -1,0 +1,275 @@
+#include "window/SdlBackend.h"
+
+#include "display/PicturesFolder.h"
+#include "display/PngWriter.h"
+#include "display/ScreenDiff.h"
+#include "runtime/Utf.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+// Xlib's name for a cursor query class; ours is the type.
+#undef CursorShape
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+
+namespace vlt::display {
+namespace {
+
+constexpr int kBeepRate = 22050;
+constexpr int kBeepMs = 120;
+constexpr double kBeepHz = 880.0;
+
+BYTE virtualKeyOf(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z) return BYTE('A' + (key - SDLK_a));
+    if (key >= SDLK_0 && key <= SDLK_9) return BYTE('0' + (key - SDLK_0));
+    switch (key) {
+    case SDLK_TAB: return VK_TAB;
+    case SDLK_RETURN: return VK_RETURN;
+    case SDLK_ESCAPE: return VK_ESCAPE;
+    case SDLK_BACKSPACE: return VK_BACK;
+    case SDLK_DELETE: return VK_DELETE;
+    case SDLK_SPACE: return VK_SPACE;
+    case SDLK_LEFT: return VK_LEFT;
+    case SDLK_RIGHT: return VK_RIGHT;
+    case SDLK_UP: return VK_UP;
+    case SDLK_DOWN: return VK_DOWN;
+    case SDLK_HOME: return VK_HOME;
+    case SDLK_END: return VK_END;
+    case SDLK_PAGEUP: return VK_PRIOR;
+    case SDLK_PAGEDOWN: return VK_NEXT;
+    case SDLK_F2: return VK_F2;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return VK_SHIFT;
+    }
+    return 0;
+}
+
+// Keys whose character arrives as SDL text input.
+bool makesText(BYTE vk) { return (vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9') || vk == VK_SPACE; }
+
+std::vector<int16_t> beepSamples() {
+    std::vector<int16_t> samples(size_t(kBeepRate * kBeepMs / 1000));
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = int16_t(6000 * std::sin(2 * M_PI * kBeepHz * double(i) / kBeepRate));
+    return samples;
+}
+
+SDL_Rect toSdl(const DamageRect& r) { return {r.x, r.y, r.width, r.height}; }
+
+// The window system's connection, so the loop can sleep in one poll() on it and its own
+// descriptors; -1 where SDL does not say (then the loop looks for events every 10 ms).
+int connectionOf(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+#ifdef SDL_VIDEO_DRIVER_X11
+    if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
+        return ConnectionNumber(info.info.x11.display);
+#endif
+    return -1;
+}
+
+bool isOffscreen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+}
+
+constexpr int kUnwatchedPollMs = 10;
+
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::open(const WindowSetup& setup, std::string& error) {
+    // Without this SDL backs the window surface with a GL texture; a 240 x 320 frame needs no GL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // A clock on the screen is no reason to keep the display awake (SDL's default would).
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<SdlBackend> backend(new SdlBackend(setup));
+    int scale = setup.scale;
+    SDL_DisplayMode mode;
+    if (!scale) scale = SDL_GetDesktopDisplayMode(0, &mode) == 0 ? ScaledView::forDisplay(setup.screenHeight, mode.h) : 1;
+    backend->window_ = SDL_CreateWindow("Veltrand", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        setup.screenWidth * scale, setup.screenHeight * scale, SDL_WINDOW_RESIZABLE);
+    if (!backend->window_ || !SDL_GetWindowSurface(backend->window_)) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    backend->shown_ = {setup.screenWidth, setup.screenHeight,
+                       std::vector<uint32_t>(size_t(setup.screenWidth) * size_t(setup.screenHeight))};
+    backend->displayFd_ = connectionOf(backend->window_);
+    backend->arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    backend->wait_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
+    SDL_StartTextInput();
+    backend->redrawAll();
+    return backend;
+}
+
+SdlBackend::~SdlBackend() {
+    if (audio_) SDL_CloseAudioDevice(audio_);
+    if (arrow_) SDL_FreeCursor(arrow_);
+    if (wait_) SDL_FreeCursor(wait_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_AUDIO);
+}
+
+void SdlBackend::present(const ScreenImage& screen) {
+    std::vector<DamageRect> rects = changedRects(shown_, screen);
+    if (rects.empty()) return;
+    shown_ = screen;
+    copyToWindow(rects);
+}
+
+void SdlBackend::copyToWindow(const std::vector<DamageRect>& rects) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(shown_.pixels.data(), shown_.width, shown_.height, 32,
+                                                             shown_.width * 4, SDL_PIXELFORMAT_RGB888);
+    if (!surface || !source) return SDL_FreeSurface(source);
+    std::vector<SDL_Rect> changed;
+    for (const DamageRect& r : rects) {
+        SDL_Rect from = toSdl(r);
+        SDL_Rect to{view_.left + r.x * view_.scale, view_.top + r.y * view_.scale, r.width * view_.scale,
+                    r.height * view_.scale};
+        SDL_BlitScaled(source, &from, surface, &to);
+        changed.push_back(to);
+    }
+    SDL_FreeSurface(source);
+    SDL_UpdateWindowSurfaceRects(window_, changed.data(), int(changed.size()));
+}
+
+void SdlBackend::redrawAll() {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return;
+    view_ = ScaledView::fit(shown_.width, shown_.height, surface->w, surface->h);
+    uint32_t bg = setup_.background;
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, Uint8(bg >> 16), Uint8(bg >> 8), Uint8(bg)));
+    copyToWindow({{0, 0, shown_.width, shown_.height}});
+    SDL_UpdateWindowSurface(window_);
+}
+
+void SdlBackend::saveScreenshot() {
+    std::string folder = picturesFolder();
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    std::string path = screenshotPath(folder, std::time(nullptr));
+    std::string error;
+    if (writePng(path, shown_, error)) std::printf("screenshot saved to %s\n", path.c_str());
+    else std::fprintf(stderr, "cannot save a screenshot to %s: %s\n", path.c_str(), error.c_str());
+    std::fflush(stdout);
+}
+
+void SdlBackend::setCursor(CursorShape shape) {
+    SDL_Cursor* cursor = shape == CursorShape::Wait ? wait_ : arrow_;
+    if (cursor) SDL_SetCursor(cursor);
+}
+
+void SdlBackend::beep() {
+    if (!audio_) {
+        // No sound device means a silent beep, never a failure.
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+        SDL_AudioSpec wanted{};
+        wanted.freq = kBeepRate;
+        wanted.format = AUDIO_S16SYS;
+        wanted.channels = 1;
+        wanted.samples = 1024;
+        audio_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        if (!audio_) return;
+        SDL_PauseAudioDevice(audio_, 0);
+    }
+    static const std::vector<int16_t> samples = beepSamples();
+    SDL_QueueAudio(audio_, samples.data(), Uint32(samples.size() * sizeof(int16_t)));
+}
+
+bool SdlBackend::handlePending() {
+    SDL_Event event;
+    bool any = false;
+    while (SDL_PollEvent(&event)) {
+        handle(event);
+        any = true;
+    }
+    return any;
+}
+
+void SdlBackend::block(std::vector<pollfd>& fds, int timeoutMs) {
+    if (handlePending()) timeoutMs = 0;
+    if (displayFd_ >= 0) fds.push_back({displayFd_, POLLIN, 0});
+    else if (!isOffscreen() && (timeoutMs < 0 || timeoutMs > kUnwatchedPollMs)) timeoutMs = kUnwatchedPollMs;
+    while (poll(fds.data(), fds.size(), timeoutMs) < 0 && errno == EINTR) {
+        // A signal's handler wrote to the wake pipe; the next poll sees it at once.
+    }
+    // Events Xlib queued while the loop worked were taken before sleeping; after it, only a
+    // readable connection can have brought more.
+    bool displayReady = displayFd_ < 0 || fds.back().revents;
+    if (displayFd_ >= 0) fds.pop_back();
+    if (displayReady) handlePending();
+}
+
+void SdlBackend::handleKey(const SDL_Event& event) {
+    if (event.key.keysym.sym == SDLK_F12) {
+        if (event.type == SDL_KEYDOWN && !event.key.repeat) saveScreenshot();
+        return;
+    }
+    BYTE vk = virtualKeyOf(event.key.keysym.sym);
+    if (!vk) return;
+    DeviceEvent key;
+    key.kind = event.type == SDL_KEYDOWN ? DeviceEvent::Kind::KeyDown : DeviceEvent::Kind::KeyUp;
+    key.virtualKey = vk;
+    key.textFollows = makesText(vk);
+    inject(key);
+}
+
+void SdlBackend::handle(const SDL_Event& event) {
+    DeviceEvent out;
+    switch (event.type) {
+    case SDL_QUIT: out.kind = DeviceEvent::Kind::Close; break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_RIGHT) {
+            out.kind = event.type == SDL_MOUSEBUTTONDOWN ? DeviceEvent::Kind::RightDown : DeviceEvent::Kind::RightUp;
+        } else if (event.button.button == SDL_BUTTON_LEFT) {
+            penDown_ = event.type == SDL_MOUSEBUTTONDOWN;
+            out.kind = penDown_ ? DeviceEvent::Kind::PenDown : DeviceEvent::Kind::PenUp;
+        } else {
+            return;
+        }
+        out.x = view_.screenX(event.button.x);
+        out.y = view_.screenY(event.button.y);
+        break;
+    case SDL_MOUSEMOTION:
+        // A stylus only moves on the screen while it touches it.
+        if (!penDown_) return;
+        out.kind = DeviceEvent::Kind::PenMove;
+        out.x = view_.screenX(event.motion.x);
+        out.y = view_.screenY(event.motion.y);
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: handleKey(event); return;
+    case SDL_TEXTINPUT:
+        for (char16_t unit : toUtf16(event.text.text)) {
+            DeviceEvent typed;
+            typed.kind = DeviceEvent::Kind::Char;
+            typed.unit = unit;
+            inject(typed);
+        }
+        return;
+    case SDL_WINDOWEVENT:
+        // A new size invalidates the window surface; an exposed window lost its pixels.
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            redrawAll();
+        return;
+    default: return;
+    }
+    inject(out);
+}
+
+extern "C" __attribute__((visibility("default"))) DisplayBackend* vlt_open_window_backend(const WindowSetup& setup,
+                                                                                     std::string& error) {
+    return SdlBackend::open(setup, error).release();
+}
+
+}  // namespace vlt::display
