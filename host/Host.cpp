@@ -51,6 +51,7 @@ int Host::run() {
 
 bool Host::setUpDevice() {
     user::desktop().setSize(options_.screenWidth, options_.screenHeight);
+    SystemParametersInfoW(SPI_SETFONTSMOOTHING, options_.smoothText, nullptr, 0);
     user::desktop().setWorkArea({0, Taskbar::kHeight, options_.screenWidth, options_.screenHeight});
     if (options_.registry) registry::setStorePath(*options_.registry);
     if (options_.root) files::setRootPath(*options_.root);

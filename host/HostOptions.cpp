@@ -100,6 +100,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             parsed.options.version = true;
         } else if (arg == "--headless") {
             parsed.options.headless = true;
+        } else if (arg == "--smooth-text") {
+            parsed.options.smoothText = true;
         } else if (auto it = valueOptions().find(arg); it != valueOptions().end()) {
             if (i + 1 == args.size()) return {parsed.options, arg + " needs a value"};
             if (!it->second(parsed.options, args[++i])) return {parsed.options, "bad value for " + arg + ": " + args[i]};
@@ -127,6 +129,7 @@ std::string helpText() {
            "  --time YYYY-MM-DDTHH:MM[:SS]  run on a virtual clock starting at this local time\n"
            "  --background COLOR     background colour as RRGGBB or #RRGGBB (default #1E4D6B)\n"
            "  --headless             no window: a memory screen\n"
+           "  --smooth-text          draw text anti-aliased (default: unsmoothed, as the device does)\n"
            "  --script FILE          run the commands in FILE (\"-\": read them from standard input)\n"
            "  --snapshot FILE        write the final screen to FILE as PNG\n"
            "  --help                 show this help\n"

@@ -22,6 +22,7 @@ struct HostOptions {
     std::optional<SYSTEMTIME> startTime;
     COLORREF background = RGB(0x1E, 0x4D, 0x6B);
     bool headless = false;
+    bool smoothText = false;
     std::optional<std::string> script;
     std::optional<std::string> snapshot;
     bool help = false;

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libfreetype-dev fonts-dejavu-core libpng-dev libsdl2-dev
+  libfreetype-dev fonts-dejavu-core fonts-wine libpng-dev libsdl2-dev
   binutils-mingw-w64-x86-64 gcc-mingw-w64-x86-64 wine wine64
   clang libclang-rt-14-dev
   xvfb xauth

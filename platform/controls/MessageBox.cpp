@@ -16,7 +16,6 @@ namespace {
 constexpr int textWidthLimit = 200;
 constexpr int padding = 8;
 constexpr int buttonWidth = 50;
-constexpr int buttonHeight = 18;
 constexpr int gap = 6;
 
 struct Choice {
@@ -65,6 +64,15 @@ SIZE largestClient(HWND box) {
     return {(area.right - area.left) - (frame.right - frame.left), (area.bottom - area.top) - (frame.bottom - frame.top)};
 }
 
+int buttonHeightFor(HFONT font) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    SelectObject(dc, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    DeleteDC(dc);
+    return StylePainter::pushButtonHeight(metrics.tmHeight);
+}
+
 DialogTemplate boxTemplate(const std::u16string& caption) {
     DialogTemplate frame;
     frame.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER;
@@ -83,6 +91,7 @@ void addControl(HWND box, const char16_t* className, const char16_t* text, DWORD
 }
 
 void layOut(HWND box, const std::u16string& text, const std::vector<Choice>& choices, int defaultIndex) {
+    int buttonHeight = buttonHeightFor(Dialog::of(box)->font());
     SIZE room = largestClient(box);
     int widthLimit = std::max(1, std::min<int>(textWidthLimit, room.cx - 2 * padding));
     SIZE textSize = measureText(Dialog::of(box)->font(), text, widthLimit);

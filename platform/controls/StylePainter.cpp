@@ -116,7 +116,7 @@ void StylePainter::pushButton(HDC dc, const RECT& rect, std::u16string_view labe
     RECT area = body;
     if (look.pressed) OffsetRect(&area, 1, 1);
     drawLabel(dc, area, label, DT_CENTER | DT_VCENTER | DT_SINGLELINE, look.enabled ? textColor : grayTextColor);
-    if (look.focused) focusRect(dc, inset(body, 3));
+    if (look.focused) focusRect(dc, inset(body, focusInset));
 }
 
 void StylePainter::checkBox(HDC dc, const RECT& rect, std::u16string_view label, bool checked, const ButtonLook& look) {

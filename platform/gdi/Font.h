@@ -1,4 +1,4 @@
-// A logical font and the DejaVu face it resolved to.
+// A logical font and the face it resolved to.
 #pragma once
 
 #include "gdi/GdiObject.h"

@@ -14,7 +14,7 @@ constexpr int kStockCount = DEFAULT_GUI_FONT + 1;
 
 LOGFONTW defaultLogicalFont() {
     LOGFONTW font{};
-    font.lfHeight = text::kDefaultCellHeight;
+    font.lfHeight = text::kSystemFontHeight;
     font.lfWeight = FW_NORMAL;
     const char16_t name[] = u"System";
     std::copy(std::begin(name), std::end(name), font.lfFaceName);

@@ -43,8 +43,9 @@ void TextPainter::drawRun(Painter& painter, int x, int y, std::u16string_view te
     if (!font_.face) return;
     int baseline = y + metrics().ascent;
     int penX = x;
+    bool smoothed = font_.smoothed();
     for (size_t i = 0; i < text.size(); ++i) {
-        const text::Glyph& glyph = font_.face->glyph(codePointAt(text, i));
+        const text::Glyph& glyph = font_.face->glyph(codePointAt(text, i), smoothed);
         int advance = advances ? advances[i] : glyph.advance;
         drawGlyph(painter, glyph, penX, baseline);
         if (int(i) == underlined) painter.fillRect({penX, baseline + 1, penX + advance, baseline + 2}, colour_);

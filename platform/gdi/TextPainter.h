@@ -1,4 +1,4 @@
-// Draws runs of text in a DC's font and colours: anti-aliased glyphs blended over the surface,
+// Draws runs of text in a DC's font and colours: glyph masks blended over the surface,
 // the cell filled with the background colour first in OPAQUE mode.
 #pragma once
 

@@ -37,14 +37,14 @@ FT_Face FontLibrary::open(const std::string& file) {
     return face;
 }
 
-FontFace* FontLibrary::face(const std::string& file, int emPixels) {
+FontFace* FontLibrary::face(const std::string& file, int emPixels, FontFace* fallback) {
     auto key = std::make_pair(file, emPixels);
     auto found = faces_.find(key);
     if (found != faces_.end()) return found->second.get();
     FT_Face face = open(file);
     if (!face) return nullptr;
     FT_Set_Pixel_Sizes(face, 0, FT_UInt(emPixels));
-    return faces_.emplace(key, std::make_unique<FontFace>(face)).first->second.get();
+    return faces_.emplace(key, std::make_unique<FontFace>(face, fallback)).first->second.get();
 }
 
 std::optional<DesignMetrics> FontLibrary::designMetrics(const std::string& file) {
@@ -52,10 +52,12 @@ std::optional<DesignMetrics> FontLibrary::designMetrics(const std::string& file)
     if (found != designs_.end()) return found->second;
     FT_Face face = open(file);
     if (!face) return std::nullopt;
-    DesignMetrics design{face->units_per_EM, face->ascender, -face->descender};
+    DesignMetrics design{face->units_per_EM, face->ascender, -face->descender, 0,
+                         int(face->bbox.xMax - face->bbox.xMin)};
     if (auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2))) {
         design.cellAscent = os2->usWinAscent;
         design.cellDescent = os2->usWinDescent;
+        design.averageWidth = os2->xAvgCharWidth;
     }
     FT_Done_Face(face);
     designs_[file] = design;

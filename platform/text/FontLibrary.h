@@ -17,6 +17,8 @@ struct DesignMetrics {
     int unitsPerEm = 0;
     int cellAscent = 0;   // the Windows ascent: what sits above the baseline in a cell
     int cellDescent = 0;
+    int averageWidth = 0;  // OS/2 xAvgCharWidth
+    int boxWidth = 0;      // of the bounding box of every glyph
 };
 
 class FontLibrary {
@@ -24,9 +26,13 @@ public:
     static FontLibrary& instance();
     ~FontLibrary();
 
-    // Null when the file cannot be opened.
-    FontFace* face(const std::string& file, int emPixels);
+    // Null when the file cannot be opened. A file always comes with the same fallback.
+    FontFace* face(const std::string& file, int emPixels, FontFace* fallback = nullptr);
     std::optional<DesignMetrics> designMetrics(const std::string& file);
+
+    // Whether text is drawn smoothed (anti-aliased); off by default, as on the device.
+    bool smoothing() const { return smoothing_; }
+    void setSmoothing(bool on) { smoothing_ = on; }
 
 private:
     FontLibrary();
@@ -38,6 +44,7 @@ private:
     std::map<std::string, std::vector<uint8_t>> files_;
     std::map<std::pair<std::string, int>, std::unique_ptr<FontFace>> faces_;
     std::map<std::string, DesignMetrics> designs_;
+    bool smoothing_ = false;
 };
 
 }  // namespace vlt::text

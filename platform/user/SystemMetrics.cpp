@@ -1,5 +1,6 @@
-// Screen metrics, the work area and the system cursors.
+// Screen metrics, the work area, font smoothing and the system cursors.
 #include "display/Display.h"
+#include "text/FontLibrary.h"
 #include "user/Desktop.h"
 
 using namespace vlt::user;
@@ -20,12 +21,18 @@ SystemCursor* cursorFrom(HCURSOR handle) {
 
 }  // namespace
 
-VLT_API BOOL SystemParametersInfoW(UINT action, UINT, PVOID param, UINT) {
-    if (action != SPI_GETWORKAREA || !param) {
+VLT_API BOOL SystemParametersInfoW(UINT action, UINT value, PVOID param, UINT) {
+    vlt::text::FontLibrary& fonts = vlt::text::FontLibrary::instance();
+    if (action == SPI_SETFONTSMOOTHING) {
+        fonts.setSmoothing(value != 0);
+        return TRUE;
+    }
+    if (!param || (action != SPI_GETWORKAREA && action != SPI_GETFONTSMOOTHING)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    *static_cast<RECT*>(param) = desktop().workArea();
+    if (action == SPI_GETFONTSMOOTHING) *static_cast<BOOL*>(param) = fonts.smoothing();
+    else *static_cast<RECT*>(param) = desktop().workArea();
     return TRUE;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace vlt::controls {
 namespace {
 
@@ -12,6 +14,23 @@ TEST(DialogUnitsTest, BaseUnitsRoundTheAverageLetterWidth) {
         EXPECT_EQ(units.x, c.x) << c.extent;
         EXPECT_EQ(units.y, c.y) << c.extent;
     }
+}
+
+// Tahoma's base units: 6 x 13 for the 8-point system font, 7 x 14 for the dialogs' 9 points.
+TEST(DialogUnitsTest, BaseUnitsComeFromTheSystemFace) {
+    EXPECT_EQ(GetDialogBaseUnits(), MAKELONG(6, 13));
+    LOGFONTW logical{};
+    logical.lfHeight = -12;
+    std::u16string(u"System").copy(logical.lfFaceName, 6);
+    HFONT font = CreateFontIndirectW(&logical);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = SelectObject(dc, font);
+    DialogBaseUnits units = measureBaseUnits(dc);
+    EXPECT_EQ(units.x, 7);
+    EXPECT_EQ(units.y, 14);
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    DeleteObject(font);
 }
 
 TEST(DialogUnitsTest, MappingRoundsHalvesAwayFromZero) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
+#include <vector>
+
 using vlt::gdi::testing::kPaper;
 using vlt::gdi::testing::TargetBuffer;
 
@@ -33,16 +37,40 @@ protected:
     TargetBuffer target_;
 };
 
-TEST_F(DrawText, DefaultFontFitsAHandheldGaugeLine) {
+TEST_F(DrawText, DefaultFontIsTahomaAtEightPoints) {
     TEXTMETRICW metrics{};
     ASSERT_TRUE(GetTextMetricsW(target_.dc(), &metrics));
-    EXPECT_GE(metrics.tmHeight, 11);
-    EXPECT_LE(metrics.tmHeight, 13);
-    EXPECT_EQ(metrics.tmHeight, metrics.tmAscent + metrics.tmDescent);
+    EXPECT_EQ(metrics.tmHeight, 13);
+    EXPECT_EQ(metrics.tmAscent, 11);
+    EXPECT_EQ(metrics.tmInternalLeading, 2);
+    EXPECT_EQ(metrics.tmAveCharWidth, 7);
     SIZE size = extent(u"S1: 1.0/ 1.0GB");
-    EXPECT_GT(size.cx, 60);
-    EXPECT_LE(size.cx, 100);
-    EXPECT_EQ(size.cy, metrics.tmHeight);
+    EXPECT_EQ(size.cx, 71);
+    EXPECT_EQ(size.cy, 13);
+}
+
+// Columns holding ink, as runs of neighbouring columns.
+std::vector<std::pair<int, int>> inkColumnRuns(const TargetBuffer& target) {
+    std::set<int> columns;
+    for (auto [x, y] : target.marked()) columns.insert(x);
+    std::vector<std::pair<int, int>> runs;
+    for (int x : columns) {
+        if (!runs.empty() && runs.back().second == x - 1) runs.back().second = x;
+        else runs.emplace_back(x, x);
+    }
+    return runs;
+}
+
+// Where GDI under Wine, drawing with the same Tahoma, puts the ink of this line.
+TEST_F(DrawText, UnsmoothedTahomaPlacesGlyphsAsGdiDoes) {
+    RECT rect{2, 2, 200, 30};
+    draw(u"S1: 1.0/ 1.0GB", rect, DT_SINGLELINE | DT_NOPREFIX);
+    std::vector<std::pair<int, int>> gdi{{2, 6},   {9, 11},  {15, 15}, {22, 24}, {28, 28}, {31, 35},
+                                         {37, 39}, {45, 47}, {51, 51}, {54, 58}, {60, 65}, {67, 71}};
+    EXPECT_EQ(inkColumnRuns(target_), gdi);
+    RECT ink = inkBounds(target_);
+    EXPECT_EQ(ink.top, 2 + 2);
+    EXPECT_EQ(ink.bottom, 2 + 13);  // the slash reaches two rows below the baseline
 }
 
 TEST_F(DrawText, HorizontalAlignmentPlacesTheInkWithinTheRectangle) {
@@ -122,25 +150,62 @@ TEST_F(DrawText, ClipsToTheRectangleUnlessNoClip) {
     EXPECT_GT(inkBounds(target_).right, 8);
 }
 
-TEST_F(DrawText, GlyphsAreAntiAliasedInTheTextColourAndOpaqueFillsTheCell) {
-    SetTextColor(target_.dc(), RGB(255, 0, 0));
-    RECT rect{0, 0, 200, 30};
-    draw(u"Sample", rect, DT_SINGLELINE);
-    bool sawFull = false;
-    bool sawPartial = false;
-    for (auto [x, y] : target_.marked()) {
-        uint32_t pixel = target_.at(x, y);
-        EXPECT_EQ(pixel >> 16, 0xFFu);
-        sawFull |= pixel == 0xFF0000;
-        sawPartial |= pixel != 0xFF0000;
+class SmoothedText : public DrawText {
+protected:
+    ~SmoothedText() override { SystemParametersInfoW(SPI_SETFONTSMOOTHING, FALSE, nullptr, 0); }
+    // How many inked pixels are the text colour itself and how many a blend with the paper.
+    std::pair<int, int> fullAndPartialInk(BYTE quality) {
+        LOGFONTW logical{};
+        logical.lfHeight = -11;
+        logical.lfQuality = quality;
+        HFONT font = CreateFontIndirectW(&logical);
+        HGDIOBJ previous = SelectObject(target_.dc(), font);
+        SetTextColor(target_.dc(), RGB(255, 0, 0));
+        target_.fill(kPaper);
+        draw(u"Sample", {0, 0, 200, 30}, DT_SINGLELINE);
+        SelectObject(target_.dc(), previous);
+        DeleteObject(font);
+        std::pair<int, int> counts{0, 0};
+        for (auto [x, y] : target_.marked()) {
+            uint32_t pixel = target_.at(x, y);
+            EXPECT_EQ(pixel >> 16, 0xFFu);
+            ++(pixel == 0xFF0000 ? counts.first : counts.second);
+        }
+        return counts;
     }
-    EXPECT_TRUE(sawFull);
-    EXPECT_TRUE(sawPartial);
+};
 
-    target_.fill(kPaper);
+TEST_F(SmoothedText, GlyphsAreOneBitUnlessSmoothingIsOn) {
+    struct Case { BOOL smoothing; BYTE quality; bool partial; };
+    for (const Case& c : {Case{FALSE, DEFAULT_QUALITY, false}, Case{FALSE, ANTIALIASED_QUALITY, false},
+                          Case{TRUE, DEFAULT_QUALITY, true}, Case{TRUE, NONANTIALIASED_QUALITY, false}}) {
+        ASSERT_TRUE(SystemParametersInfoW(SPI_SETFONTSMOOTHING, c.smoothing, nullptr, 0));
+        BOOL reported = !c.smoothing;
+        ASSERT_TRUE(SystemParametersInfoW(SPI_GETFONTSMOOTHING, 0, &reported, 0));
+        EXPECT_EQ(reported, c.smoothing);
+        auto [full, partial] = fullAndPartialInk(c.quality);
+        EXPECT_GT(full, 0) << c.smoothing << " " << int(c.quality);
+        EXPECT_EQ(partial > 0, c.partial) << c.smoothing << " " << int(c.quality);
+    }
+}
+
+TEST_F(SmoothedText, SmoothingNeverMovesText) {
+    SIZE unsmoothed = extent(u"Options and colours");
+    SystemParametersInfoW(SPI_SETFONTSMOOTHING, TRUE, nullptr, 0);
+    EXPECT_EQ(extent(u"Options and colours").cx, unsmoothed.cx);
+}
+
+TEST_F(DrawText, CharactersTahomaLacksComeFromDejaVu) {
+    EXPECT_GT(extent(u"\u2192").cx, 0);
+    RECT rect{0, 0, 200, 30};
+    draw(u"\u2192", rect, DT_SINGLELINE);
+    EXPECT_FALSE(target_.marked().empty());
+}
+
+TEST_F(DrawText, OpaqueModeFillsTheCell) {
     SetBkMode(target_.dc(), OPAQUE);
     SetBkColor(target_.dc(), RGB(0, 0, 255));
-    draw(u"ab", rect, DT_SINGLELINE);
+    draw(u"ab", {0, 0, 200, 30}, DT_SINGLELINE);
     SIZE size = extent(u"ab");
     EXPECT_EQ(target_.at(0, size.cy - 1), 0x0000FFu);
     EXPECT_EQ(target_.at(size.cx, 0), kPaper);

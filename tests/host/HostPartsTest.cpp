@@ -11,7 +11,7 @@ using namespace vlt::host;
 TEST(HostOptions, ValuesAreParsedAndChecked) {
     ParsedOptions p = parseOptions({"--plugin", "a.vlt", "--plugin", "b.vlt", "--level", "330", "--screen", "480x640",
                                     "--scale", "2", "--card", "SD=/tmp/sd", "--time", "2024-02-29T23:59:30",
-                                    "--background", "#102030", "--headless"});
+                                    "--background", "#102030", "--headless", "--smooth-text"});
     ASSERT_EQ(p.error, "");
     EXPECT_EQ(p.options.plugins, (std::vector<std::string>{"a.vlt", "b.vlt"}));
     EXPECT_EQ(p.options.level, 330);
@@ -25,6 +25,12 @@ TEST(HostOptions, ValuesAreParsedAndChecked) {
     EXPECT_EQ(p.options.startTime->wSecond, 30);
     EXPECT_EQ(p.options.background, RGB(0x10, 0x20, 0x30));
     EXPECT_TRUE(p.options.headless);
+    EXPECT_TRUE(p.options.smoothText);
+}
+
+TEST(HostOptions, TextIsUnsmoothedUnlessAsked) {
+    EXPECT_FALSE(parseOptions({}).options.smoothText);
+    EXPECT_NE(helpText().find("--smooth-text"), std::string::npos);
 }
 
 TEST(HostOptions, BadValuesAreRefusedWithTheOptionNamed) {

@@ -99,6 +99,9 @@ typedef struct tagLOGFONTW {
 #define DEFAULT_CHARSET 1
 #define NONANTIALIASED_QUALITY 3
 #define FW_BOLD 700
+#define DEFAULT_QUALITY 0
+#define NONANTIALIASED_QUALITY 3
+#define ANTIALIASED_QUALITY 4
 
 typedef struct tagTEXTMETRICW {
     LONG tmHeight; LONG tmAscent; LONG tmDescent; LONG tmInternalLeading; LONG tmExternalLeading;
