@@ -38,12 +38,7 @@ ComboBoxControl* ComboBoxControl::of(HWND window) {
 }
 
 int ComboBoxControl::itemHeight() const {
-    HDC dc = GetDC(window());
-    selectFont(dc);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    ReleaseDC(window(), dc);
-    return std::max<int>(metrics.tmHeight, 8) + 2;
+    return std::max<int>(fontMetrics().tmHeight, 8) + 2;
 }
 
 int ComboBoxControl::fieldHeight() const {

@@ -46,6 +46,15 @@ void Control::selectFont(HDC dc) const {
     if (font_) SelectObject(dc, font_);
 }
 
+TEXTMETRICW Control::fontMetrics() const {
+    HDC dc = GetDC(window_);
+    selectFont(dc);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    ReleaseDC(window_, dc);
+    return metrics;
+}
+
 void Control::paint(const std::function<void(HDC, const RECT&)>& draw) const {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(window_, &ps);

@@ -31,6 +31,8 @@ protected:
     // Runs `draw` between BeginPaint and EndPaint with the control's font selected.
     void paint(const std::function<void(HDC, const RECT&)>& draw) const;
     void selectFont(HDC dc) const;
+    // The metrics of the control's font, on which its rows and heights are laid out.
+    TEXTMETRICW fontMetrics() const;
     LRESULT defaultHandling(UINT message, WPARAM wParam, LPARAM lParam) const {
         return DefWindowProcW(window_, message, wParam, lParam);
     }

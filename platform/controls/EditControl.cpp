@@ -109,12 +109,7 @@ int EditControl::measure(std::u16string_view run) const {
 }
 
 int EditControl::lineHeight() const {
-    HDC dc = GetDC(window());
-    selectFont(dc);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    ReleaseDC(window(), dc);
-    return std::max<int>(1, metrics.tmHeight);
+    return std::max<int>(1, fontMetrics().tmHeight);
 }
 
 std::vector<TextLine> EditControl::layout() const {

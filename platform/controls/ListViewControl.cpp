@@ -65,11 +65,7 @@ int ListViewControl::iconWidth() const {
 }
 
 int ListViewControl::rowHeight() const {
-    HDC dc = GetDC(window());
-    selectFont(dc);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    ReleaseDC(window(), dc);
+    TEXTMETRICW metrics = fontMetrics();
     int cx = 0;
     int cy = 0;
     if (smallImages_) ImageList_GetIconSize(smallImages_, &cx, &cy);
@@ -493,12 +489,7 @@ void ListViewControl::dragThumb(POINT point) {
 }
 
 int ListViewControl::sidewaysLine() const {
-    HDC dc = GetDC(window());
-    selectFont(dc);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    ReleaseDC(window(), dc);
-    return std::max<int>(1, metrics.tmAveCharWidth);
+    return std::max<int>(1, fontMetrics().tmAveCharWidth);
 }
 
 void ListViewControl::scrollSideways(int x) {

@@ -15,12 +15,7 @@ constexpr int panelEdge = 2;
 }  // namespace
 
 int TabControl::stripHeight() const {
-    HDC dc = GetDC(window());
-    selectFont(dc);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    ReleaseDC(window(), dc);
-    return metrics.tmHeight + 6;
+    return fontMetrics().tmHeight + 6;
 }
 
 RECT TabControl::tabRect(int index) const {
