@@ -23,6 +23,13 @@ bool drawReferences() {
 #ifdef VLT_WINE
     std::filesystem::remove_all(kReferenceFolder);
     std::filesystem::create_directories(kReferenceFolder);
+    // Wine does not look in fonts-wine's folder by itself and would draw "System" in DejaVu.
+    const std::filesystem::path prefixFonts = std::filesystem::path(VLT_BIN_DIR) / "wineprefix/drive_c/windows/Fonts";
+    std::filesystem::create_directories(prefixFonts);
+    for (const char* face : {"tahoma.ttf", "tahomabd.ttf"}) {
+        std::filesystem::copy_file(std::filesystem::path(VLT_SYSTEM_FONT_DIR) / face, prefixFonts / face,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
     const std::string command = std::string("env -u DISPLAY WINEPREFIX='") + VLT_BIN_DIR +
                                 "/wineprefix' WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=' '" + VLT_WINE +
                                 "' '" + VLT_GDI_REFERENCE + "' '" + kReferenceFolder.string() + "'";

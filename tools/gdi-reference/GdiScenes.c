@@ -192,9 +192,6 @@ static void text(HDC dc, int parameter) {
     {"lines " name " out", kCell * kColumns, kCell * 6, residue, linesOutwards, width},   \
     {"lines " name " in", kCell * kColumns, kCell * 6, residue, linesInwards, width}
 
-/* Glyph shapes and advances until the system face is Tahoma. */
-enum { kTextResidue = 3600 };
-
 const GdiScene kGdiScenes[] = {
     /* Wide pens still differ from real GDI along the band's edges and in the discs' outline;
      * blits from and into 4-, 8- and 16-bit surfaces fail here (no such surfaces yet), and the
@@ -224,11 +221,14 @@ const GdiScene kGdiScenes[] = {
     {"blit through 16 bits", 50, 40, 788, blitThrough, 16},
     {"blit through 24 bits", 50, 40, 0, blitThrough, 24},
     {"stretch blits", 140, 50, 369, stretchBlits, 0},
-    {"text left", 160, 164, kTextResidue, text, DT_LEFT | DT_WORDBREAK},
-    {"text centre", 160, 164, kTextResidue, text, DT_CENTER | DT_WORDBREAK},
-    {"text right", 160, 164, kTextResidue, text, DT_RIGHT | DT_WORDBREAK},
-    {"text single line", 160, 164, kTextResidue, text, DT_SINGLELINE | DT_VCENTER | DT_CENTER},
-    {"text calc rect", 160, 164, kTextResidue, text, DT_CALCRECT | DT_WORDBREAK},
+    /* Wine draws Tahoma with its bitmap strikes' advances but measures with the outlines'
+     * (one pixel narrower on a short line); we measure what we draw, so centred, right-aligned
+     * and wrapped lines sit a pixel or more apart. */
+    {"text left", 160, 164, 416, text, DT_LEFT | DT_WORDBREAK},
+    {"text centre", 160, 164, 3304, text, DT_CENTER | DT_WORDBREAK},
+    {"text right", 160, 164, 2746, text, DT_RIGHT | DT_WORDBREAK},
+    {"text single line", 160, 164, 2576, text, DT_SINGLELINE | DT_VCENTER | DT_CENTER},
+    {"text calc rect", 160, 164, 884, text, DT_CALCRECT | DT_WORDBREAK},
 };
 
 const int kGdiSceneCount = (int)(sizeof kGdiScenes / sizeof kGdiScenes[0]);
