@@ -1,6 +1,6 @@
 #include "files/DirectoryListing.h"
-#include "files/TickScan.h"
 #include "files/PathResolver.h"
+#include "files/TickScan.h"
 #include "files/Win32Error.h"
 #include "runtime/Utf.h"
 
