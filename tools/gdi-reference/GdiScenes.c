@@ -193,18 +193,17 @@ static void text(HDC dc, int parameter) {
     {"lines " name " in", kCell * kColumns, kCell * 6, residue, linesInwards, width}
 
 const GdiScene kGdiScenes[] = {
-    /* Wide pens still differ from real GDI along the band's edges and in the discs' outline;
-     * blits from and into 4-, 8- and 16-bit surfaces fail here (no such surfaces yet), and the
+    /* Blits from and into 4-, 8- and 16-bit surfaces fail here (no such surfaces yet), and the
      * 1-bit pattern differs where SetPixel maps colours to black and white. */
-    LINE_SCENES(-3, "w-3", 728), LINE_SCENES(0, "w0", 0), LINE_SCENES(1, "w1", 0),
-    LINE_SCENES(2, "w2", 129), LINE_SCENES(3, "w3", 728), LINE_SCENES(4, "w4", 226),
-    LINE_SCENES(5, "w5", 660), LINE_SCENES(6, "w6", 320), LINE_SCENES(7, "w7", 612),
-    LINE_SCENES(8, "w8", 296), LINE_SCENES(9, "w9", 712), LINE_SCENES(10, "w10", 373),
-    LINE_SCENES(11, "w11", 504), LINE_SCENES(12, "w12", 337),
+    LINE_SCENES(-3, "w-3", 0), LINE_SCENES(0, "w0", 0), LINE_SCENES(1, "w1", 0),
+    LINE_SCENES(2, "w2", 0), LINE_SCENES(3, "w3", 0), LINE_SCENES(4, "w4", 0),
+    LINE_SCENES(5, "w5", 0), LINE_SCENES(6, "w6", 0), LINE_SCENES(7, "w7", 0),
+    LINE_SCENES(8, "w8", 0), LINE_SCENES(9, "w9", 0), LINE_SCENES(10, "w10", 0),
+    LINE_SCENES(11, "w11", 0), LINE_SCENES(12, "w12", 0),
     {"polyline joins w1", 300, 200, 0, polylineJoins, 1},
-    {"polyline joins w3", 300, 200, 555, polylineJoins, 3},
-    {"polyline joins w6", 300, 200, 52, polylineJoins, 6},
-    {"polyline joins w9", 300, 200, 425, polylineJoins, 9},
+    {"polyline joins w3", 300, 200, 0, polylineJoins, 3},
+    {"polyline joins w6", 300, 200, 0, polylineJoins, 6},
+    {"polyline joins w9", 300, 200, 0, polylineJoins, 9},
     {"far segments w1", 200, 200, 398, farSegments, 1},
     {"far segments w5", 200, 200, 1338, farSegments, 5},
     {"far segments w100000", 200, 200, 0, farSegments, 100000},
