@@ -56,6 +56,19 @@ static void farSegments(HDC dc, int width) {
     drawWithPen(dc, width, RGB(90, 90, 0), tilted, 2);
 }
 
+/* Segments tens of millions of pixels long crossing the surface: what lands inside must be
+ * what the whole line would light there. */
+static void longSegments(HDC dc, int width) {
+    static const POINT shallow[] = {{-60000000, -19999950}, {60000003, 20000051}};
+    static const POINT steep[] = {{-2499900, -5000000}, {2500103, 5000001}};
+    static const POINT halfway[] = {{-33554432, -16777115}, {33554432, 16777317}};
+    static const POINT backwards[] = {{50000000, 10000150}, {-50000000, -9999850}};
+    drawWithPen(dc, width, RGB(0, 90, 90), shallow, 2);
+    drawWithPen(dc, width, RGB(90, 0, 90), steep, 2);
+    drawWithPen(dc, width, RGB(200, 100, 0), halfway, 2);
+    drawWithPen(dc, width, RGB(0, 0, 160), backwards, 2);
+}
+
 static void fillRects(HDC dc, int parameter) {
     static const RECT rects[] = {{5, 5, 60, 40}, {50, 30, 51, 90}, {70, 10, 70, 50}, {90, 60, 80, 50},
                                  {-20, 80, 30, 130}, {100, 100, 200000, 120}};
@@ -204,9 +217,14 @@ const GdiScene kGdiScenes[] = {
     {"polyline joins w3", 300, 200, 0, polylineJoins, 3},
     {"polyline joins w6", 300, 200, 0, polylineJoins, 6},
     {"polyline joins w9", 300, 200, 0, polylineJoins, 9},
+    /* The segment from x = -2e9 to 2e9 overflows Wine's 32-bit line set-up: Wine draws it
+     * one pixel high on row 6 (w1) or not at all (w5). We draw the true line across row 50;
+     * the other far segments match. */
     {"far segments w1", 200, 200, 398, farSegments, 1},
-    {"far segments w5", 200, 200, 1338, farSegments, 5},
+    {"far segments w5", 200, 200, 973, farSegments, 5},
     {"far segments w100000", 200, 200, 0, farSegments, 100000},
+    {"long segments w1", 200, 200, 0, longSegments, 1},
+    {"long segments w5", 200, 200, 0, longSegments, 5},
     {"fill rects", 220, 140, 0, fillRects, 0},
     {"blit from 1 bit", 100, 80, 1741, blitFrom, 1},
     {"blit from 4 bits", 100, 80, 1741, blitFrom, 4},
