@@ -45,6 +45,29 @@ static void polylineJoins(HDC dc, int width) {
     drawWithPen(dc, width, RGB(0, 0, 0), square, 5);
 }
 
+/* Pens of width 13 to 40, one a cell: a slanted polyline with a sharp join, and a dot. */
+static void widePolylines(HDC dc, int parameter) {
+    int width;
+    (void)parameter;
+    for (width = 13; width <= 40; ++width) {
+        int i = width - 13;
+        int x = (i % 7) * 90 + 45;
+        int y = (i / 7) * 90 + 45;
+        POINT points[3];
+        POINT dot[2];
+        points[0].x = x - 26 + i % 5;
+        points[0].y = y + 14 - i % 4;
+        points[1].x = x + 2 - i % 3;
+        points[1].y = y - 22 + i % 6;
+        points[2].x = x + 12 + i % 7;
+        points[2].y = y + 24 - i % 2;
+        dot[0].x = dot[1].x = x + 30;
+        dot[0].y = dot[1].y = y - 30;
+        drawWithPen(dc, width, RGB(40 * (i % 6), 150, 255 - 9 * i), points, 3);
+        drawWithPen(dc, width / 3, RGB(200, 0, 0), dot, 2);
+    }
+}
+
 static void farSegments(HDC dc, int width) {
     static const POINT across[] = {{-100000, -5000}, {100000, 5000}};
     static const POINT huge[] = {{-2000000000, 10}, {2000000000, 90}};
@@ -217,6 +240,7 @@ const GdiScene kGdiScenes[] = {
     {"polyline joins w3", 300, 200, 0, polylineJoins, 3},
     {"polyline joins w6", 300, 200, 0, polylineJoins, 6},
     {"polyline joins w9", 300, 200, 0, polylineJoins, 9},
+    {"wide polylines w13-w40", 630, 360, 0, widePolylines, 0},
     /* The segment from x = -2e9 to 2e9 overflows Wine's 32-bit line set-up: Wine draws it
      * one pixel high on row 6 (w1) or not at all (w5). We draw the true line across row 50;
      * the other far segments match. */
