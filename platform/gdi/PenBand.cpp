@@ -20,14 +20,16 @@ int64_t beyond(double value) {
     return value < 0 ? -int64_t(std::floor(-value)) - 1 : int64_t(std::floor(value)) + 1;
 }
 
-// Where the band's side lies from a segment end. Upright and level segments round to the
-// nearest pixel. Slanted ones round their left side to the nearest pixel and push their right
-// side a pixel outwards, which makes the band one pixel wider there.
 struct Offset {
     int64_t x;
     int64_t y;
 };
 
+// Where one side of the band lies from a segment end, given the exact offset half the pen's
+// width across. Upright and level segments round it to the nearest pixel. Slanted ones round
+// the side facing left (x <= 0) to the nearest pixel, halves away from zero, and move the side
+// facing right to the next whole pixel beyond it on both axes, so the band comes out about a
+// pixel wider on its right. GDI draws it that way whichever end the segment starts from.
 Offset sideOffset(double x, double y, bool slanted) {
     if (!slanted) return {roundHalfUp(x), roundHalfUp(y)};
     if (x > 0) return {beyond(x), beyond(y)};
