@@ -80,7 +80,8 @@ static void farSegments(HDC dc, int width) {
 }
 
 /* Segments tens of millions of pixels long crossing the surface: what lands inside must be
- * what the whole line would light there. */
+ * what the whole line would light there. The steep one is shorter because Wine drops a wide
+ * segment 10^8 rows tall. */
 static void longSegments(HDC dc, int width) {
     static const POINT shallow[] = {{-60000000, -19999950}, {60000003, 20000051}};
     static const POINT steep[] = {{-2499900, -5000000}, {2500103, 5000001}};
@@ -241,9 +242,9 @@ const GdiScene kGdiScenes[] = {
     {"polyline joins w6", 300, 200, 0, polylineJoins, 6},
     {"polyline joins w9", 300, 200, 0, polylineJoins, 9},
     {"wide polylines w13-w40", 630, 360, 0, widePolylines, 0},
-    /* The segment from x = -2e9 to 2e9 overflows Wine's 32-bit line set-up: Wine draws it
-     * one pixel high on row 6 (w1) or not at all (w5). We draw the true line across row 50;
-     * the other far segments match. */
+    /* Wine gets the segment from x = -2e9 to 2e9 wrong (it does from about 1e9 out): one
+     * pixel high on row 6 (w1), or nothing (w5). We draw the true line across row 50; the
+     * other far segments match. */
     {"far segments w1", 200, 200, 398, farSegments, 1},
     {"far segments w5", 200, 200, 973, farSegments, 5},
     {"far segments w100000", 200, 200, 0, farSegments, 100000},
