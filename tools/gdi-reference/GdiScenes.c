@@ -87,10 +87,12 @@ static void longSegments(HDC dc, int width) {
     static const POINT steep[] = {{-2499900, -5000000}, {2500103, 5000001}};
     static const POINT halfway[] = {{-33554432, -16777115}, {33554432, 16777317}};
     static const POINT backwards[] = {{50000000, 10000150}, {-50000000, -9999850}};
+    static const POINT steepHalfway[] = {{8388628, 16777216}, {-8388588, -16777216}};
     drawWithPen(dc, width, RGB(0, 90, 90), shallow, 2);
     drawWithPen(dc, width, RGB(90, 0, 90), steep, 2);
     drawWithPen(dc, width, RGB(200, 100, 0), halfway, 2);
     drawWithPen(dc, width, RGB(0, 0, 160), backwards, 2);
+    drawWithPen(dc, width, RGB(160, 0, 0), steepHalfway, 2);
 }
 
 static void fillRects(HDC dc, int parameter) {
