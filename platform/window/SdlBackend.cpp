@@ -209,10 +209,9 @@ bool SdlBackend::eventsWaiting() const {
 
 void SdlBackend::block(std::vector<pollfd>& fds, int timeoutMs) {
     if (!display_) return blockUnwatched(fds, timeoutMs);
-    // Events Xlib queued while the loop worked (a reply read with them) are taken before
-    // sleeping; after it, only a readable connection can have brought more.
-    // No flush here (Xlib's would try to read the socket): SDL flushes or syncs after each
-    // request this back-end makes.
+    // Events Xlib queued while the loop worked (read along with a reply) are taken before
+    // sleeping; after it, only a readable connection can have brought more. No flush is needed:
+    // SDL flushes or syncs after each request this back-end makes.
     if (eventsWaiting() && handlePending()) timeoutMs = 0;
     fds.push_back({ConnectionNumber(display_), POLLIN, 0});
     pollFor(fds, timeoutMs);
