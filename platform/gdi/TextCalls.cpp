@@ -15,16 +15,19 @@ std::u16string_view textOf(LPCWSTR text, int count) {
     return count < 0 ? vlt::utf16View(text) : std::u16string_view(text, size_t(count));
 }
 
+// A line wider than its box centres half a pixel further left: GDI rounds the margin down.
 int lineLeft(const RECT& rect, int lineWidth, UINT format) {
-    if (format & DT_CENTER) return rect.left + (rect.right - rect.left - lineWidth) / 2;
+    int margin = rect.right - rect.left - lineWidth;
+    if (format & DT_CENTER) return rect.left + (margin >= 0 ? margin / 2 : (margin - 1) / 2);
     if (format & DT_RIGHT) return rect.right - lineWidth;
     return rect.left;
 }
 
-// Vertical placement applies to a single line only, as in Win32.
+// Vertical placement applies to a single line only, as in Win32; GDI halves the two heights
+// apart, so an odd text in an even box sits a pixel lower.
 int firstLineTop(const RECT& rect, int textHeight, UINT format) {
     if (!(format & DT_SINGLELINE)) return rect.top;
-    if (format & DT_VCENTER) return rect.top + (rect.bottom - rect.top - textHeight) / 2;
+    if (format & DT_VCENTER) return rect.top + (rect.bottom - rect.top) / 2 - textHeight / 2;
     if (format & DT_BOTTOM) return rect.bottom - textHeight;
     return rect.top;
 }
@@ -72,9 +75,11 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, LPRECT rect, UINT format) {
     if (format & DT_CALCRECT) {
         int widest = 0;
         for (const auto& line : lines) widest = std::max(widest, line.width);
+        // A single line keeps the place DT_VCENTER or DT_BOTTOM gives it in the box.
+        int height = firstLineTop(*rect, textHeight, format) - rect->top + textHeight;
         rect->right = rect->left + widest;
-        rect->bottom = rect->top + textHeight;
-        return textHeight;
+        rect->bottom = rect->top + height;
+        return height;
     }
     RECT area = context->toDevice(*rect);
     Painter surface = context->painter();
