@@ -294,7 +294,7 @@ const GdiScene kGdiScenes[] = {
     {"stretch blits", 140, 50, 369, stretchBlits, 0},
     /* Wine draws Tahoma's bitmap strikes with the strikes' advances but measures text with the
      * outlines' (GetTextExtentPoint32W: "S1: 1.0/ 1.0GB" is drawn 71 pixels wide, measured 69;
-     * the first line here 134, measured 143). We measure what we draw, as Windows does with a
+     * the first line here 137, measured 143). We measure what we draw, as Windows does with a
      * font's bitmaps, so opaque backgrounds, calculated rectangles and centred and right-aligned
      * lines differ; measuring with Wine's widths takes each of these scenes to 0. */
     {"text left", 160, 164, 338, text, DT_LEFT | DT_WORDBREAK},
