@@ -4,6 +4,7 @@
 #include "runtime/Utf.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 using namespace vlt::gdi;
@@ -15,10 +16,10 @@ std::u16string_view textOf(LPCWSTR text, int count) {
     return count < 0 ? vlt::utf16View(text) : std::u16string_view(text, size_t(count));
 }
 
-// A line wider than its box centres half a pixel further left: GDI rounds the margin down.
+// GDI centres on the box's two edges at once, halving toward zero: a half pixel goes left where
+// the line starts right of the origin and right where it starts left of it.
 int lineLeft(const RECT& rect, int lineWidth, UINT format) {
-    int margin = rect.right - rect.left - lineWidth;
-    if (format & DT_CENTER) return rect.left + (margin >= 0 ? margin / 2 : (margin - 1) / 2);
+    if (format & DT_CENTER) return int((int64_t(rect.left) + rect.right - lineWidth) / 2);
     if (format & DT_RIGHT) return rect.right - lineWidth;
     return rect.left;
 }

@@ -228,6 +228,12 @@ static void textRules(HDC dc, int parameter) {
         FillRect(dc, &edge, red);
         DrawTextW(dc, cases[i].words, -1, &box, cases[i].flags | (UINT)parameter);
     }
+    /* Lines wider than their boxes, which reach past the surface's left edge. */
+    for (i = 0; i < 2; ++i) {
+        RECT box;
+        SetRect(&box, -40, 178 + 18 * i, 24 + i, 192 + 18 * i);
+        DrawTextW(dc, robots, -1, &box, DT_SINGLELINE | DT_NOCLIP | (UINT)parameter);
+    }
     SelectObject(dc, previous);
     DeleteObject(font);
     DeleteObject(red);
