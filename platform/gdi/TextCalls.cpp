@@ -136,14 +136,13 @@ BOOL GetTextMetricsW(HDC dc, LPTEXTMETRICW metrics) {
     metrics->tmWeight = logical.lfWeight ? logical.lfWeight : FW_NORMAL;
     metrics->tmDigitizedAspectX = 96;
     metrics->tmDigitizedAspectY = 96;
-    metrics->tmFirstChar = u' ';
-    metrics->tmLastChar = 0xFFFC;
-    metrics->tmDefaultChar = u'?';
-    metrics->tmBreakChar = u' ';
+    metrics->tmFirstChar = cell.characters.first;
+    metrics->tmLastChar = cell.characters.last;
+    metrics->tmDefaultChar = cell.characters.defaultChar;
+    metrics->tmBreakChar = cell.characters.breakChar;
     metrics->tmItalic = logical.lfItalic;
     metrics->tmUnderlined = logical.lfUnderline;
     metrics->tmStruckOut = logical.lfStrikeOut;
-    // Variable pitch (the bit is set for it, oddly), vector, TrueType.
-    metrics->tmPitchAndFamily = 0x07;
+    metrics->tmPitchAndFamily = cell.characters.pitchAndFamily;
     return TRUE;
 }

@@ -50,6 +50,33 @@ TEST_F(DrawText, DefaultFontIsTahomaAtEightPoints) {
     EXPECT_EQ(size.cy, 13);
 }
 
+// Real GDI's figures for these faces at 8 points: the range and family come from the font file.
+TEST_F(DrawText, TextMetricsNameTheCharactersAndTheFamily) {
+    struct Case {
+        const char16_t* face;
+        WCHAR last;
+        BYTE pitchAndFamily;
+    } cases[] = {
+        {u"Tahoma", 0xFEFC, FF_SWISS | TMPF_TRUETYPE | TMPF_VECTOR | TMPF_FIXED_PITCH},
+        {u"Courier New", 0xFFFF, FF_MODERN | TMPF_TRUETYPE | TMPF_VECTOR},
+        {u"Times New Roman", 0xFFFF, FF_ROMAN | TMPF_TRUETYPE | TMPF_VECTOR | TMPF_FIXED_PITCH},
+    };
+    for (const Case& c : cases) {
+        LOGFONTW logical{};
+        logical.lfHeight = -11;
+        std::u16string_view(c.face).copy(logical.lfFaceName, LF_FACESIZE - 1);
+        HGDIOBJ previous = SelectObject(target_.dc(), CreateFontIndirectW(&logical));
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(target_.dc(), &metrics);
+        DeleteObject(SelectObject(target_.dc(), previous));
+        EXPECT_EQ(metrics.tmFirstChar, u' ') << vlt::toUtf8(c.face);
+        EXPECT_EQ(metrics.tmLastChar, c.last) << vlt::toUtf8(c.face);
+        EXPECT_EQ(metrics.tmDefaultChar, 0x1F) << vlt::toUtf8(c.face);
+        EXPECT_EQ(metrics.tmBreakChar, u' ') << vlt::toUtf8(c.face);
+        EXPECT_EQ(metrics.tmPitchAndFamily, c.pitchAndFamily) << vlt::toUtf8(c.face);
+    }
+}
+
 // Columns holding ink, as runs of neighbouring columns.
 std::vector<std::pair<int, int>> inkColumnRuns(const TargetBuffer& target) {
     std::set<int> columns;
