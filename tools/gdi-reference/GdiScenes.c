@@ -240,26 +240,27 @@ static void textRules(HDC dc, int parameter) {
 }
 
 /* The faces the window system uses, drawn without measuring: the system face and the dialog
- * font (whose 'J' and 'j' reach below the cell), regular or bold (`parameter`), plain, over an
- * opaque rectangle, and with each character's advance given. */
+ * font (whose 'J' and 'j' reach below the cell), and two sizes drawn from the outlines (where '|'
+ * does), regular or bold (`parameter`), plain, over an opaque rectangle, and with each
+ * character's advance given. */
 static void textFaces(HDC dc, int parameter) {
     static const WCHAR mixed[] = TEXT("S1: 1.0/ 1.0GB Jjgqy %&@ il!|");
     static const INT advances[] = {9, 3, 12, 0, 5, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7};
-    static const int heights[] = {-11, -12};
+    static const int heights[] = {-11, -12, -14, -20};
     int i;
     SetTextColor(dc, RGB(0, 100, 0));
     SetBkColor(dc, RGB(255, 255, 0));
-    for (i = 0; i < 2; ++i) {
+    for (i = 0; i < 4; ++i) {
         HFONT font = tahoma(heights[i], parameter);
         HGDIOBJ previous = SelectObject(dc, font);
-        int top = 4 + i * 60;
+        int top = 4 + i * 80;
         RECT opaque;
-        SetRect(&opaque, 2, top + 18, 190, top + 34);
+        SetRect(&opaque, 2, top + 24, 290, top + 46);
         SetBkMode(dc, TRANSPARENT);
         ExtTextOutW(dc, 4, top, 0, NULL, mixed, (UINT)wcslen(mixed), NULL);
-        ExtTextOutW(dc, 4, top + 20, ETO_OPAQUE, &opaque, mixed, (UINT)wcslen(mixed), NULL);
+        ExtTextOutW(dc, 4, top + 26, ETO_OPAQUE, &opaque, mixed, (UINT)wcslen(mixed), NULL);
         SetBkMode(dc, OPAQUE);
-        ExtTextOutW(dc, 4, top + 40, 0, NULL, mixed, (UINT)wcslen(mixed), advances);
+        ExtTextOutW(dc, 4, top + 52, 0, NULL, mixed, (UINT)wcslen(mixed), advances);
         SelectObject(dc, previous);
         DeleteObject(font);
     }
@@ -311,8 +312,8 @@ const GdiScene kGdiScenes[] = {
     {"text rules left", 384, 216, 0, textRules, DT_LEFT},
     {"text rules centre", 384, 216, 0, textRules, DT_CENTER},
     {"text rules right", 384, 216, 0, textRules, DT_RIGHT},
-    {"text faces regular", 200, 124, 0, textFaces, FW_NORMAL},
-    {"text faces bold", 200, 124, 0, textFaces, FW_BOLD},
+    {"text faces regular", 300, 320, 0, textFaces, FW_NORMAL},
+    {"text faces bold", 300, 320, 0, textFaces, FW_BOLD},
 };
 
 const int kGdiSceneCount = (int)(sizeof kGdiScenes / sizeof kGdiScenes[0]);
