@@ -301,9 +301,10 @@ const GdiScene kGdiScenes[] = {
     {"stretch blits", 140, 50, 369, stretchBlits, 0},
     /* Wine draws Tahoma's bitmap strikes with the strikes' advances but measures text with the
      * outlines' (GetTextExtentPoint32W: "S1: 1.0/ 1.0GB" is drawn 71 pixels wide, measured 69;
-     * the first line here 137, measured 143). We measure what we draw, as Windows does with a
-     * font's bitmaps, so opaque backgrounds, calculated rectangles and centred and right-aligned
-     * lines differ; measuring with Wine's widths takes each of these scenes to 0. */
+     * the two lines here are drawn 137 and 71 wide, measured 143 and 78). We measure what we
+     * draw, as a device does, so our glyphs match but our opaque backgrounds and calculated
+     * rectangles end 6 or 7 pixels sooner, and centred and right-aligned lines sit 3 or 6 to 7
+     * pixels further right; measuring with Wine's widths takes each of these scenes to 0. */
     {"text left", 160, 164, 338, text, DT_LEFT | DT_WORDBREAK},
     {"text centre", 160, 164, 3304, text, DT_CENTER | DT_WORDBREAK},
     {"text right", 160, 164, 2746, text, DT_RIGHT | DT_WORDBREAK},
