@@ -239,6 +239,41 @@ static void textRules(HDC dc, int parameter) {
     DeleteObject(red);
 }
 
+/* Single lines cut short with an ellipsis, as list views and captions draw them, left, centred
+ * and right-aligned in boxes from too narrow for the ellipsis to wide enough for the text. The
+ * ellipsis itself is measured narrower than Wine draws it (9 pixels against 12), so the cuts fall
+ * elsewhere: the scene's residue, 0 when measured with Wine's widths. */
+static void textEllipsis(HDC dc, int parameter) {
+    static const WCHAR words[] = TEXT("Robots stop 2048 jobs");
+    static const UINT aligns[] = {DT_LEFT, DT_CENTER, DT_RIGHT};
+    HFONT font = systemFace();
+    HGDIOBJ previous = SelectObject(dc, font);
+    HBRUSH red = CreateSolidBrush(RGB(220, 0, 0));
+    int row;
+    int column;
+    (void)parameter;
+    SetTextColor(dc, RGB(0, 0, 160));
+    SetBkColor(dc, RGB(255, 255, 0));
+    SetBkMode(dc, OPAQUE);
+    for (row = 0; row < 12; ++row) {
+        for (column = 0; column < 3; ++column) {
+            int width = 4 + row * 9;
+            RECT box;
+            RECT calculated;
+            RECT edge;
+            SetRect(&box, 4 + column * 124, 4 + row * 18, 4 + column * 124 + width, 20 + row * 18);
+            calculated = box;
+            DrawTextW(dc, words, -1, &calculated, DT_SINGLELINE | DT_END_ELLIPSIS | DT_CALCRECT | aligns[column]);
+            SetRect(&edge, calculated.left, calculated.bottom, calculated.right, calculated.bottom + 1);
+            FillRect(dc, &edge, red);
+            DrawTextW(dc, words, -1, &box, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | aligns[column]);
+        }
+    }
+    SelectObject(dc, previous);
+    DeleteObject(font);
+    DeleteObject(red);
+}
+
 /* The faces the window system uses, drawn without measuring: the system face and the dialog
  * font (whose 'J' and 'j' reach below the cell), and two sizes drawn from the outlines (where '|'
  * does), regular or bold (`parameter`), plain, over an opaque rectangle, and with each
@@ -313,6 +348,7 @@ const GdiScene kGdiScenes[] = {
     {"text rules left", 384, 216, 0, textRules, DT_LEFT},
     {"text rules centre", 384, 216, 0, textRules, DT_CENTER},
     {"text rules right", 384, 216, 0, textRules, DT_RIGHT},
+    {"text ellipsis", 376, 224, 5003, textEllipsis, 0},
     {"text faces regular", 300, 320, 0, textFaces, FW_NORMAL},
     {"text faces bold", 300, 320, 0, textFaces, FW_BOLD},
 };
