@@ -51,7 +51,8 @@ void TextPainter::drawRun(Painter& painter, int x, int y, std::u16string_view te
         const text::Glyph& glyph = font_.face->glyph(codePointAt(text, i), smoothed);
         int advance = advances ? advances[i] : glyph.advance;
         drawGlyph(cell, glyph, penX, baseline);
-        if (int(i) == underlined) painter.fillRect({penX, baseline + 1, penX + advance, baseline + 2}, colour_);
+        // GDI's prefix underline stops a pixel short of the next character.
+        if (int(i) == underlined) painter.fillRect({penX, baseline + 1, penX + advance - 1, baseline + 2}, colour_);
         penX += advance;
         if (startsPair(text, i)) ++i;
     }

@@ -195,7 +195,8 @@ TEST_F(DrawText, PrefixUnderlinesUnlessNoPrefix) {
     target_.fill(kPaper);
     draw(u"File", rect, DT_SINGLELINE);
     auto plain = target_.marked();
-    EXPECT_GT(prefixed.size(), plain.size());
+    // The underline stops a pixel short of the next character, as GDI draws it.
+    EXPECT_EQ(prefixed.size() - plain.size(), size_t(extent(u"F").cx - 1));
     target_.fill(kPaper);
     RECT measured = rect;
     DrawTextW(target_.dc(), u"&&", -1, &measured, DT_CALCRECT | DT_SINGLELINE);

@@ -234,6 +234,12 @@ static void textRules(HDC dc, int parameter) {
         SetRect(&box, -40, 178 + 18 * i, 24 + i, 192 + 18 * i);
         DrawTextW(dc, robots, -1, &box, DT_SINGLELINE | DT_NOCLIP | (UINT)parameter);
     }
+    /* Prefixes: '&' underlines what follows; a last one stands for itself. */
+    for (i = 0; i < 2; ++i) {
+        RECT box;
+        SetRect(&box, 100, 178 + 18 * i, 200, 192 + 18 * i);
+        DrawTextW(dc, i ? TEXT("&Sort &W &f") : TEXT("&Jobs t&ops"), -1, &box, DT_SINGLELINE | (UINT)parameter);
+    }
     SelectObject(dc, previous);
     DeleteObject(font);
     DeleteObject(red);
