@@ -28,5 +28,26 @@ TEST_F(ChooserTest, TabFollowsTheZOrderTheLayoutLeaves) {
     EXPECT_EQ(visited, expected);
 }
 
+// Yes and No form one group: the direction keys move between them and Enter presses the one
+// that has the focus.
+TEST_F(ChooserTest, DirectionKeysMoveBetweenTheDeleteQuestionsButtons) {
+    MakeFile("keep.bmp");
+    std::vector<int> visited;
+    auto noteFocus = [&](HWND) { visited.push_back(GetDlgCtrlID(GetFocus())); };
+    auto press = [&](BYTE key) {
+        return Step{[&, key](HWND dialog) {
+            noteFocus(dialog);
+            PressKey(key);
+        }};
+    };
+    std::vector<Step> steps{{[](HWND dialog) { TapItem(dialog, FindItem(dialog, u"keep.bmp")); }},
+                            {[](HWND) { PressKey(VK_DELETE); }},
+                            press(VK_RIGHT), press(VK_RIGHT), press(VK_LEFT), press(VK_RETURN),
+                            {[](HWND dialog) { Tap(Control(dialog, IDCANCEL)); }}};
+    RunChooser(u"", steps);
+    EXPECT_EQ(visited, (std::vector<int>{IDYES, IDNO, IDYES, IDNO}));
+    EXPECT_TRUE(Exists("keep.bmp"));
+}
+
 }  // namespace
 }  // namespace chooser_test
