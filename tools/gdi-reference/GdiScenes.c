@@ -193,9 +193,7 @@ static void text(HDC dc, int parameter) {
     {"lines " name " in", kCell * kColumns, kCell * 6, residue, linesInwards, width}
 
 const GdiScene kGdiScenes[] = {
-    /* Wide pens still differ from real GDI along the band's edges and in the discs' outline;
-     * blits from and into 4-, 8- and 16-bit surfaces fail here (no such surfaces yet), and the
-     * 1-bit pattern differs where SetPixel maps colours to black and white. */
+    /* Wide pens still differ from real GDI along the band's edges and in the discs' outline. */
     LINE_SCENES(-3, "w-3", 728), LINE_SCENES(0, "w0", 0), LINE_SCENES(1, "w1", 0),
     LINE_SCENES(2, "w2", 129), LINE_SCENES(3, "w3", 728), LINE_SCENES(4, "w4", 226),
     LINE_SCENES(5, "w5", 660), LINE_SCENES(6, "w6", 320), LINE_SCENES(7, "w7", 612),
@@ -209,18 +207,18 @@ const GdiScene kGdiScenes[] = {
     {"far segments w5", 200, 200, 1338, farSegments, 5},
     {"far segments w100000", 200, 200, 0, farSegments, 100000},
     {"fill rects", 220, 140, 0, fillRects, 0},
-    {"blit from 1 bit", 100, 80, 1741, blitFrom, 1},
-    {"blit from 4 bits", 100, 80, 1741, blitFrom, 4},
-    {"blit from 8 bits", 100, 80, 1741, blitFrom, 8},
-    {"blit from 16 bits", 100, 80, 3181, blitFrom, 16},
+    {"blit from 1 bit", 100, 80, 0, blitFrom, 1},
+    {"blit from 4 bits", 100, 80, 0, blitFrom, 4},
+    {"blit from 8 bits", 100, 80, 0, blitFrom, 8},
+    {"blit from 16 bits", 100, 80, 0, blitFrom, 16},
     {"blit from 24 bits", 100, 80, 0, blitFrom, 24},
     {"blit from 32 bits", 100, 80, 0, blitFrom, 32},
-    {"blit through 1 bit", 50, 40, 536, blitThrough, 1},
-    {"blit through 4 bits", 50, 40, 536, blitThrough, 4},
-    {"blit through 8 bits", 50, 40, 536, blitThrough, 8},
-    {"blit through 16 bits", 50, 40, 788, blitThrough, 16},
+    {"blit through 1 bit", 50, 40, 0, blitThrough, 1},
+    {"blit through 4 bits", 50, 40, 0, blitThrough, 4},
+    {"blit through 8 bits", 50, 40, 0, blitThrough, 8},
+    {"blit through 16 bits", 50, 40, 0, blitThrough, 16},
     {"blit through 24 bits", 50, 40, 0, blitThrough, 24},
-    {"stretch blits", 140, 50, 369, stretchBlits, 0},
+    {"stretch blits", 140, 50, 0, stretchBlits, 0},
     /* Wine draws Tahoma with its bitmap strikes' advances but measures with the outlines'
      * (one pixel narrower on a short line); we measure what we draw, so centred, right-aligned
      * and wrapped lines sit a pixel or more apart. */

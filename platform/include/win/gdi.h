@@ -48,6 +48,11 @@
 #define DSTINVERT 0x00550009
 #define PATINVERT 0x005A0049
 
+#define BLACKONWHITE 1
+#define WHITEONBLACK 2
+#define COLORONCOLOR 3
+#define HALFTONE 4
+
 #define ERROR 0
 #define NULLREGION 1
 #define SIMPLEREGION 2
@@ -143,6 +148,8 @@ VLT_API BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop);
 VLT_API BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY, DWORD rop);
 VLT_API BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY,
                         int srcWidth, int srcHeight, DWORD rop);
+VLT_API int SetStretchBltMode(HDC dc, int mode);
+VLT_API int GetStretchBltMode(HDC dc);
 
 // ---- Text ----
 #define DT_TOP 0x00000000
