@@ -11,16 +11,23 @@ namespace {
 
 unsigned ropIndex(DWORD rop) { return (rop >> 16) & 0xFF; }
 
-// The source values one destination pixel of a shrink stands for, merged as `stretchMode` says.
-uint32_t mergedBlock(const Surface& source, int left, int right, int top, int bottom, int stretchMode) {
-    if (stretchMode != BLACKONWHITE && stretchMode != WHITEONBLACK) return source.value(right, bottom);
+struct Block {
+    int left, top, right, bottom;
+};
+
+// The destination value for the source pixels one destination pixel of a shrink stands for,
+// merged as `stretchMode` says: colour-table entries merge as colours, other pixels as stored.
+uint32_t mergedBlock(const Surface& source, const Block& block, int stretchMode, ColourTranslation& translate) {
+    if (stretchMode != BLACKONWHITE && stretchMode != WHITEONBLACK) return translate(source.value(block.right, block.bottom));
+    bool asColours = source.format().isIndexed() && !source.format().isMonochromeDevice();
     uint32_t merged = stretchMode == BLACKONWHITE ? ~0u : 0u;
-    for (int y = top; y <= bottom; ++y) {
-        for (int x = left; x <= right; ++x) {
-            merged = stretchMode == BLACKONWHITE ? merged & source.value(x, y) : merged | source.value(x, y);
+    for (int y = block.top; y <= block.bottom; ++y) {
+        for (int x = block.left; x <= block.right; ++x) {
+            uint32_t pixel = asColours ? source.pixel(x, y) : source.value(x, y);
+            merged = stretchMode == BLACKONWHITE ? merged & pixel : merged | pixel;
         }
     }
-    return merged;
+    return asColours ? translate.destValueOf(merged) : translate(merged);
 }
 
 }  // namespace
@@ -105,7 +112,7 @@ void Blitter::stretch(Painter& dest, const RECT& destRect, const Surface& source
             int right = std::min(columns.last(x), source.width() - 1);
             if (left > right) continue;
             if (row.empty()) firstX = x;
-            row.push_back(translate(mergedBlock(source, left, right, top, bottom, stretchMode)));
+            row.push_back(mergedBlock(source, {left, top, right, bottom}, stretchMode, translate));
         }
         if (!row.empty()) combineRow(dest, firstX, y, int(row.size()), row.data(), rop, patternValue);
     }

@@ -23,10 +23,11 @@ public:
     ColourTranslation(const PixelFormat& source, const PixelFormat& dest, const MonoColours& mono);
 
     uint32_t operator()(uint32_t sourceValue);
+    // A colour read from the source (0x00RRGGBB) as the destination stores it.
+    uint32_t destValueOf(uint32_t rgb) const;
 
 private:
     uint32_t colourOf(uint32_t sourceValue) const;
-    uint32_t destValueOf(uint32_t rgb) const;
 
     const PixelFormat& source_;
     const PixelFormat& dest_;

@@ -68,8 +68,23 @@ static void fillRects(HDC dc, int parameter) {
     }
 }
 
-/* A DIB section of `bits` per pixel holding a pattern of stripes and a gradient. */
-static HBITMAP patternSurface(HDC dc, int bits, int width, int height) {
+/* How patternSurface lays its pixels out, added to the bit count. */
+enum { kBottomUp = 0x100, kMasks565 = 0x200, kManyColours = 0x400 };
+
+/* A colour table of 0 black and 1 white, or with kManyColours a cube of 6 levels a channel. */
+static void fillColourTable(RGBQUAD* colors, int layout) {
+    int i;
+    colors[1].rgbRed = colors[1].rgbGreen = colors[1].rgbBlue = 255;
+    if (!(layout & kManyColours)) return;
+    for (i = 0; i < 256; ++i) {
+        colors[i].rgbRed = (BYTE)(i % 6 * 51);
+        colors[i].rgbGreen = (BYTE)(i / 6 % 6 * 51);
+        colors[i].rgbBlue = (BYTE)(i / 36 % 6 * 51);
+    }
+}
+
+/* A DIB section of `layout` & 0xFF bits per pixel holding a pattern of stripes and a gradient. */
+static HBITMAP patternSurface(HDC dc, int layout, int width, int height) {
     struct {
         BITMAPINFOHEADER header;
         RGBQUAD colors[256];
@@ -83,11 +98,16 @@ static HBITMAP patternSurface(HDC dc, int bits, int width, int height) {
     memset(&info, 0, sizeof info);
     info.header.biSize = sizeof info.header;
     info.header.biWidth = width;
-    info.header.biHeight = -height;
+    info.header.biHeight = (layout & kBottomUp) ? height : -height;
     info.header.biPlanes = 1;
-    info.header.biBitCount = (WORD)bits;
-    info.header.biCompression = BI_RGB;
-    info.colors[1].rgbRed = info.colors[1].rgbGreen = info.colors[1].rgbBlue = 255;
+    info.header.biBitCount = (WORD)(layout & 0xFF);
+    info.header.biCompression = (layout & kMasks565) ? BI_BITFIELDS : BI_RGB;
+    if (layout & kMasks565) {
+        static const DWORD masks[] = {0xF800, 0x07E0, 0x001F};
+        memcpy(info.colors, masks, sizeof masks);
+    } else {
+        fillColourTable(info.colors, layout);
+    }
     bitmap = CreateDIBSection(dc, (BITMAPINFO*)&info, DIB_RGB_COLORS, &pixels, NULL, 0);
     memory = CreateCompatibleDC(dc);
     previous = SelectObject(memory, bitmap);
@@ -102,8 +122,8 @@ static HBITMAP patternSurface(HDC dc, int bits, int width, int height) {
     return bitmap;
 }
 
-static void blitFrom(HDC dc, int bits) {
-    HBITMAP bitmap = patternSurface(dc, bits, 40, 30);
+static void blitFrom(HDC dc, int layout) {
+    HBITMAP bitmap = patternSurface(dc, layout, 40, 30);
     HDC memory = CreateCompatibleDC(dc);
     HGDIOBJ previous = SelectObject(memory, bitmap);
     SetTextColor(dc, RGB(0, 0, 0));
@@ -117,10 +137,10 @@ static void blitFrom(HDC dc, int bits) {
     DeleteObject(bitmap);
 }
 
-/* Blits into a surface of `bits` per pixel, then back onto the canvas. */
-static void blitThrough(HDC dc, int bits) {
+/* Blits into a surface of `layout`, then back onto the canvas. */
+static void blitThrough(HDC dc, int layout) {
     HBITMAP source = patternSurface(dc, 32, 40, 30);
-    HBITMAP target = patternSurface(dc, bits, 40, 30);
+    HBITMAP target = patternSurface(dc, layout, 40, 30);
     HDC from = CreateCompatibleDC(dc);
     HDC to = CreateCompatibleDC(dc);
     HGDIOBJ previousFrom = SelectObject(from, source);
@@ -135,11 +155,11 @@ static void blitThrough(HDC dc, int bits) {
     DeleteObject(target);
 }
 
-static void stretchBlits(HDC dc, int parameter) {
-    HBITMAP bitmap = patternSurface(dc, 32, 20, 15);
+/* `layout`: the source's, as patternSurface takes it. */
+static void stretchBlits(HDC dc, int layout) {
+    HBITMAP bitmap = patternSurface(dc, layout, 20, 15);
     HDC memory = CreateCompatibleDC(dc);
     HGDIOBJ previous = SelectObject(memory, bitmap);
-    (void)parameter;
     StretchBlt(dc, 2, 2, 60, 45, memory, 0, 0, 20, 15, SRCCOPY);
     StretchBlt(dc, 70, 2, 13, 9, memory, 0, 0, 20, 15, SRCCOPY);
     StretchBlt(dc, 90, 2, 47, 31, memory, 3, 2, 11, 9, SRCCOPY);
@@ -218,7 +238,18 @@ const GdiScene kGdiScenes[] = {
     {"blit through 8 bits", 50, 40, 0, blitThrough, 8},
     {"blit through 16 bits", 50, 40, 0, blitThrough, 16},
     {"blit through 24 bits", 50, 40, 0, blitThrough, 24},
-    {"stretch blits", 140, 50, 0, stretchBlits, 0},
+    {"stretch blits", 140, 50, 0, stretchBlits, 32},
+    {"blit from 1 bit bottom-up", 100, 80, 0, blitFrom, 1 | kBottomUp},
+    {"blit from 4 bits many colours", 100, 80, 0, blitFrom, 4 | kManyColours},
+    {"blit from 8 bits many colours", 100, 80, 0, blitFrom, 8 | kManyColours | kBottomUp},
+    {"blit from 16 bits 5-6-5", 100, 80, 0, blitFrom, 16 | kMasks565},
+    {"blit from 16 bits bottom-up", 100, 80, 0, blitFrom, 16 | kBottomUp},
+    {"blit through 4 bits many colours", 50, 40, 0, blitThrough, 4 | kManyColours},
+    {"blit through 8 bits many colours", 50, 40, 0, blitThrough, 8 | kManyColours},
+    {"blit through 16 bits 5-6-5", 50, 40, 0, blitThrough, 16 | kMasks565},
+    {"blit through 1 bit bottom-up", 50, 40, 0, blitThrough, 1 | kBottomUp},
+    {"stretch blits from 1 bit", 140, 50, 0, stretchBlits, 1},
+    {"stretch blits from 8 bits", 140, 50, 0, stretchBlits, 8 | kManyColours},
     /* Wine draws Tahoma with its bitmap strikes' advances but measures with the outlines'
      * (one pixel narrower on a short line); we measure what we draw, so centred, right-aligned
      * and wrapped lines sit a pixel or more apart. */
