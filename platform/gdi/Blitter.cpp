@@ -17,8 +17,9 @@ struct Block {
 
 // The destination value for the source pixels one destination pixel of a shrink stands for,
 // merged as `stretchMode` says: colour-table entries merge as colours, other pixels as stored.
+// Without merging, a shrink keeps the last column and the first row of each run.
 uint32_t mergedBlock(const Surface& source, const Block& block, int stretchMode, ColourTranslation& translate) {
-    if (stretchMode != BLACKONWHITE && stretchMode != WHITEONBLACK) return translate(source.value(block.right, block.bottom));
+    if (stretchMode != BLACKONWHITE && stretchMode != WHITEONBLACK) return translate(source.value(block.right, block.top));
     bool asColours = source.format().isIndexed() && !source.format().isMonochromeDevice();
     uint32_t merged = stretchMode == BLACKONWHITE ? ~0u : 0u;
     for (int y = block.top; y <= block.bottom; ++y) {

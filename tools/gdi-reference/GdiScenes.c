@@ -71,6 +71,9 @@ static void fillRects(HDC dc, int parameter) {
 /* How patternSurface lays its pixels out, added to the bit count. */
 enum { kBottomUp = 0x100, kMasks565 = 0x200, kManyColours = 0x400 };
 
+/* For stretchBlits: shrink in COLORONCOLOR mode. */
+enum { kColourOnColour = 0x800 };
+
 /* A colour table of 0 black and 1 white, or with kManyColours a cube of 6 levels a channel. */
 static void fillColourTable(RGBQUAD* colors, int layout) {
     int i;
@@ -155,17 +158,66 @@ static void blitThrough(HDC dc, int layout) {
     DeleteObject(target);
 }
 
-/* `layout`: the source's, as patternSurface takes it. */
+/* `layout`: the source's, as patternSurface takes it, plus kColourOnColour. */
 static void stretchBlits(HDC dc, int layout) {
-    HBITMAP bitmap = patternSurface(dc, layout, 20, 15);
+    HBITMAP bitmap = patternSurface(dc, layout & ~kColourOnColour, 20, 15);
     HDC memory = CreateCompatibleDC(dc);
     HGDIOBJ previous = SelectObject(memory, bitmap);
+    if (layout & kColourOnColour) SetStretchBltMode(dc, COLORONCOLOR);
     StretchBlt(dc, 2, 2, 60, 45, memory, 0, 0, 20, 15, SRCCOPY);
     StretchBlt(dc, 70, 2, 13, 9, memory, 0, 0, 20, 15, SRCCOPY);
     StretchBlt(dc, 90, 2, 47, 31, memory, 3, 2, 11, 9, SRCCOPY);
     SelectObject(memory, previous);
     DeleteDC(memory);
     DeleteObject(bitmap);
+}
+
+/* A 16 x 12 icon from an AND mask and a colour bitmap: a ring of transparency whose colour
+ * pixels are not black (so drawing inverts or tints what lies under them), a solid middle. */
+static HICON maskedIcon(HDC dc) {
+    enum { kWidth = 16, kHeight = 12 };
+    HBITMAP colour = patternSurface(dc, 24, kWidth, kHeight);
+    HBITMAP mask = CreateBitmap(kWidth, kHeight, 1, 1, NULL);
+    HDC memory = CreateCompatibleDC(dc);
+    HGDIOBJ previous = SelectObject(memory, mask);
+    ICONINFO info;
+    HICON icon;
+    int x;
+    int y;
+    for (y = 0; y < kHeight; ++y) {
+        for (x = 0; x < kWidth; ++x) {
+            int edge = x < 3 || y < 2 || x >= kWidth - 3 || y >= kHeight - 2 || (x + y) % 7 == 0;
+            SetPixel(memory, x, y, edge ? RGB(255, 255, 255) : RGB(0, 0, 0));
+        }
+    }
+    SelectObject(memory, previous);
+    DeleteDC(memory);
+    memset(&info, 0, sizeof info);
+    info.fIcon = TRUE;
+    info.hbmMask = mask;
+    info.hbmColor = colour;
+    icon = CreateIconIndirect(&info);
+    DeleteObject(mask);
+    DeleteObject(colour);
+    return icon;
+}
+
+/* `parameter`: the DrawIconEx flags. Each row draws on white, then on a band of colour: at the
+ * icon's size, grown and shrunk. */
+static void icons(HDC dc, int parameter) {
+    static const SIZE sizes[] = {{0, 0}, {40, 30}, {23, 17}, {10, 7}, {12, 20}};
+    HICON icon = maskedIcon(dc);
+    HBRUSH band = CreateSolidBrush(RGB(40, 160, 220));
+    RECT under;
+    int i;
+    SetRect(&under, 0, 40, 160, 80);
+    FillRect(dc, &under, band);
+    for (i = 0; i < (int)(sizeof sizes / sizeof sizes[0]); ++i) {
+        DrawIconEx(dc, 2 + 31 * i, 2, icon, sizes[i].cx, sizes[i].cy, 0, NULL, (UINT)parameter);
+        DrawIconEx(dc, 2 + 31 * i, 44, icon, sizes[i].cx, sizes[i].cy, 0, NULL, (UINT)parameter);
+    }
+    DestroyIcon(icon);
+    DeleteObject(band);
 }
 
 static HFONT systemFace(void) {
@@ -250,6 +302,11 @@ const GdiScene kGdiScenes[] = {
     {"blit through 1 bit bottom-up", 50, 40, 0, blitThrough, 1 | kBottomUp},
     {"stretch blits from 1 bit", 140, 50, 0, stretchBlits, 1},
     {"stretch blits from 8 bits", 140, 50, 0, stretchBlits, 8 | kManyColours},
+    {"stretch blits colour on colour", 140, 50, 0, stretchBlits, 32 | kColourOnColour},
+    {"stretch blits colour on colour bottom-up", 140, 50, 0, stretchBlits, 32 | kColourOnColour | kBottomUp},
+    {"icon normal", 160, 80, 0, icons, DI_NORMAL},
+    {"icon mask", 160, 80, 0, icons, DI_MASK},
+    {"icon image", 160, 80, 0, icons, DI_IMAGE},
     /* Wine draws Tahoma with its bitmap strikes' advances but measures with the outlines'
      * (one pixel narrower on a short line); we measure what we draw, so centred, right-aligned
      * and wrapped lines sit a pixel or more apart. */

@@ -187,6 +187,11 @@ VLT_API BOOL GetTextMetricsW(HDC dc, LPTEXTMETRICW metrics);
 #define DI_IMAGE 0x0002
 #define DI_NORMAL 0x0003
 
+typedef struct _ICONINFO {
+    BOOL fIcon; DWORD xHotspot; DWORD yHotspot; HBITMAP hbmMask; HBITMAP hbmColor;
+} ICONINFO, *PICONINFO;
+
+VLT_API HICON CreateIconIndirect(PICONINFO info);
 VLT_API BOOL DrawIconEx(HDC dc, int x, int y, HICON icon, int width, int height, UINT step,
                         HBRUSH flickerFreeBrush, UINT flags);
 VLT_API BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
