@@ -27,7 +27,8 @@ HBITMAP bitmapHolding(const PixelImage& image, int bitsPerPixel, int rowAlignmen
 HBITMAP createBitmapFromImage(const PixelImage& image) { return bitmapHolding(image, 32, 2, false); }
 
 HBITMAP createDibSectionFromImage(const PixelImage& image) {
-    return bitmapHolding(image, image.sourceBitCount == 32 ? 32 : 24, 4, true);
+    const int depth = image.sourceBitCount == 16 || image.sourceBitCount == 32 ? image.sourceBitCount : 24;
+    return bitmapHolding(image, depth, 4, true);
 }
 
 HICON createIconFromImage(const PixelImage& image) {

@@ -1,6 +1,7 @@
 #include "GdiScenes.h"
 
 #include <math.h>
+#include <stdio.h>
 #include <string.h>
 
 enum { kCell = 36, kColumns = 12, kDirections = 72 };
@@ -220,6 +221,172 @@ static void icons(HDC dc, int parameter) {
     DeleteObject(band);
 }
 
+/* BMP files built byte by byte, written where the device keeps temporary files and loaded back:
+ * `parameter` is the bit count, plus the compression times 0x100, plus kTopDownFile. */
+enum { kPictureWidth = 13, kPictureHeight = 9, kTopDownFile = 0x1000 };
+
+typedef struct ByteSink {
+    unsigned char bytes[4096];
+    int size;
+} ByteSink;
+
+static void putByte(ByteSink* sink, int value) { sink->bytes[sink->size++] = (unsigned char)value; }
+
+static void putLittleEndian(ByteSink* sink, DWORD value, int count) {
+    int i;
+    for (i = 0; i < count; ++i) putByte(sink, (int)((value >> (8 * i)) & 0xFF));
+}
+
+static int pictureColours(int bits) { return bits == 1 ? 2 : bits == 4 ? 16 : 256; }
+
+/* Runs of three beside a stretch where every pixel differs, so run-length files use both modes. */
+static int pictureIndex(int x, int y, int colours) {
+    return (x < 5 ? x * 5 + y * 3 : x / 3 + y) % colours;
+}
+
+static COLORREF pictureEntry(int i) { return RGB(i * 37 % 256, i * 91 % 256, (i * 53 + 40) % 256); }
+
+static COLORREF pictureColour(int x, int y) { return RGB(x * 19, y * 27, x * y * 5 % 256); }
+
+static DWORD packed16(COLORREF c, int masks565, int x) {
+    if (masks565) return (DWORD)((GetRValue(c) >> 3) << 11 | (GetGValue(c) >> 2) << 5 | GetBValue(c) >> 3);
+    /* The unused top bit of 5-5-5 words is set in odd columns: readers must ignore it. */
+    return (DWORD)((x & 1) << 15 | (GetRValue(c) >> 3) << 10 | (GetGValue(c) >> 3) << 5 | GetBValue(c) >> 3);
+}
+
+static void putPlainRow(ByteSink* sink, int y, int bits, int masks565) {
+    int start = sink->size;
+    int x;
+    for (x = 0; x < kPictureWidth; ++x) {
+        COLORREF c = pictureColour(x, y);
+        int index = pictureIndex(x, y, pictureColours(bits));
+        int perByte = 8 / (bits < 8 ? bits : 8);
+        if (bits < 8 && x % perByte == 0) putByte(sink, 0);
+        if (bits < 8) sink->bytes[sink->size - 1] |= (unsigned char)(index << (8 - bits - bits * (x % perByte)));
+        else if (bits == 8) putByte(sink, index);
+        else if (bits == 16) putLittleEndian(sink, packed16(c, masks565, x), 2);
+        else putLittleEndian(sink, (DWORD)(GetBValue(c) | GetGValue(c) << 8 | GetRValue(c) << 16 | (bits == 32 ? 0x80u << 24 : 0)), bits / 8);
+    }
+    while ((sink->size - start) % 4) putByte(sink, 0);
+}
+
+/* Runs of one index as encoded pairs, stretches of three or more as absolute runs. */
+static void putRunLengthRow(ByteSink* sink, int y, int bits) {
+    int colours = pictureColours(bits);
+    int x = 0;
+    while (x < kPictureWidth) {
+        int run = 1;
+        int literal = 1;
+        while (x + run < kPictureWidth && pictureIndex(x + run, y, colours) == pictureIndex(x, y, colours)) ++run;
+        while (x + literal < kPictureWidth && pictureIndex(x + literal, y, colours) != pictureIndex(x + literal - 1, y, colours)) ++literal;
+        if (run == 1 && literal >= 4) {
+            int i;
+            int start;
+            --literal; /* the last one starts the next run */
+            putByte(sink, 0);
+            putByte(sink, literal);
+            start = sink->size;
+            for (i = 0; i < literal; ++i) {
+                int index = pictureIndex(x + i, y, colours);
+                if (bits == 8) putByte(sink, index);
+                else if (i % 2 == 0) putByte(sink, index << 4);
+                else sink->bytes[sink->size - 1] |= (unsigned char)index;
+            }
+            if ((sink->size - start) % 2) putByte(sink, 0);
+            x += literal;
+        } else {
+            int index = pictureIndex(x, y, colours);
+            putByte(sink, run);
+            putByte(sink, bits == 8 ? index : index << 4 | index);
+            x += run;
+        }
+    }
+    putByte(sink, 0);
+    putByte(sink, 0);
+}
+
+static void buildBmp(ByteSink* sink, int parameter) {
+    int bits = parameter & 0xFF;
+    DWORD compression = (DWORD)(parameter >> 8 & 0xF);
+    int topDown = (parameter & kTopDownFile) != 0;
+    int colours = bits <= 8 ? pictureColours(bits) : 0;
+    int masks = compression == BI_BITFIELDS ? 3 : 0;
+    DWORD offBits = 14 + 40 + (DWORD)(colours * 4 + masks * 4);
+    int i;
+    sink->size = 0;
+    putLittleEndian(sink, 0x4D42, 2);
+    putLittleEndian(sink, 0, 4); /* file size, filled in below */
+    putLittleEndian(sink, 0, 4);
+    putLittleEndian(sink, offBits, 4);
+    putLittleEndian(sink, 40, 4);
+    putLittleEndian(sink, kPictureWidth, 4);
+    putLittleEndian(sink, (DWORD)(topDown ? -kPictureHeight : kPictureHeight), 4);
+    putLittleEndian(sink, 1, 2);
+    putLittleEndian(sink, (DWORD)bits, 2);
+    putLittleEndian(sink, compression, 4);
+    putLittleEndian(sink, 0, 4 * 5); /* image size (filled in below), resolutions, colours used and important */
+    for (i = 0; i < colours; ++i) {
+        COLORREF c = pictureEntry(i);
+        putLittleEndian(sink, (DWORD)(GetBValue(c) | GetGValue(c) << 8 | GetRValue(c) << 16), 4);
+    }
+    if (masks) {
+        putLittleEndian(sink, bits == 16 ? 0xF800 : 0xFF0000, 4);
+        putLittleEndian(sink, bits == 16 ? 0x07E0 : 0x00FF00, 4);
+        putLittleEndian(sink, bits == 16 ? 0x001F : 0x0000FF, 4);
+    }
+    for (i = 0; i < kPictureHeight; ++i) {
+        int y = topDown ? i : kPictureHeight - 1 - i;
+        if (compression == BI_RLE8 || compression == BI_RLE4) putRunLengthRow(sink, y, bits);
+        else putPlainRow(sink, y, bits, compression == BI_BITFIELDS);
+    }
+    if (compression == BI_RLE8 || compression == BI_RLE4) {
+        putByte(sink, 0);
+        putByte(sink, 1);
+    }
+    for (i = 0; i < 4; ++i) {
+        sink->bytes[2 + i] = (unsigned char)(sink->size >> (8 * i));
+        sink->bytes[34 + i] = (unsigned char)(((DWORD)sink->size - offBits) >> (8 * i));
+    }
+}
+
+/* The device's shell loads a file into a DIB section; desktop Windows has no SHLoadDIBitmap,
+ * so the reference loads the same way through LoadImageW. */
+static HBITMAP shellLoadedBitmap(LPCWSTR path) {
+#ifdef __MINGW32__
+    return (HBITMAP)LoadImageW(NULL, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION);
+#else
+    return SHLoadDIBitmap(path);
+#endif
+}
+
+static void blitAndDelete(HDC dc, HBITMAP bitmap, int x) {
+    HDC memory = CreateCompatibleDC(dc);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(dc, x, 2, kPictureWidth, kPictureHeight, memory, 0, 0, SRCCOPY);
+    SelectObject(memory, previous);
+    DeleteDC(memory);
+    DeleteObject(bitmap);
+}
+
+/* Loaded as a device bitmap, as a DIB section, and by the shell, side by side. */
+static void bmpFiles(HDC dc, int parameter) {
+    static ByteSink sink;
+    WCHAR path[MAX_PATH];
+    FILE* out;
+    GetTempPathW(MAX_PATH, path);
+    CreateDirectoryW(path, NULL);
+    wcscat(path, TEXT("vlt-scene.bmp"));
+    buildBmp(&sink, parameter);
+    out = _wfopen(path, TEXT("wb"));
+    if (!out) return;
+    fwrite(sink.bytes, 1, (size_t)sink.size, out);
+    fclose(out);
+    blitAndDelete(dc, (HBITMAP)LoadImageW(NULL, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE), 2);
+    blitAndDelete(dc, (HBITMAP)LoadImageW(NULL, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION), 19);
+    blitAndDelete(dc, shellLoadedBitmap(path), 36);
+    DeleteFileW(path);
+}
+
 static HFONT systemFace(void) {
     LOGFONTW font;
     memset(&font, 0, sizeof font);
@@ -307,6 +474,20 @@ const GdiScene kGdiScenes[] = {
     {"icon normal", 160, 80, 0, icons, DI_NORMAL},
     {"icon mask", 160, 80, 0, icons, DI_MASK},
     {"icon image", 160, 80, 0, icons, DI_IMAGE},
+    {"bmp 1 bit", 52, 13, 0, bmpFiles, 1},
+    {"bmp 4 bits", 52, 13, 0, bmpFiles, 4},
+    {"bmp 4 bits RLE4", 52, 13, 0, bmpFiles, 4 | BI_RLE4 << 8},
+    {"bmp 8 bits", 52, 13, 0, bmpFiles, 8},
+    {"bmp 8 bits RLE8", 52, 13, 0, bmpFiles, 8 | BI_RLE8 << 8},
+    /* Wine's LoadImageW gives top-down files the right size but black pixels; ours shows them. */
+    {"bmp 8 bits top-down", 52, 13, 349, bmpFiles, 8 | kTopDownFile},
+    {"bmp 16 bits", 52, 13, 0, bmpFiles, 16},
+    {"bmp 16 bits 5-6-5", 52, 13, 0, bmpFiles, 16 | BI_BITFIELDS << 8},
+    {"bmp 16 bits 5-6-5 top-down", 52, 13, 348, bmpFiles, 16 | BI_BITFIELDS << 8 | kTopDownFile},
+    {"bmp 24 bits", 52, 13, 0, bmpFiles, 24},
+    {"bmp 24 bits top-down", 52, 13, 348, bmpFiles, 24 | kTopDownFile},
+    {"bmp 32 bits", 52, 13, 0, bmpFiles, 32},
+    {"bmp 32 bits bit fields", 52, 13, 0, bmpFiles, 32 | BI_BITFIELDS << 8},
     /* Wine draws Tahoma with its bitmap strikes' advances but measures with the outlines'
      * (one pixel narrower on a short line); we measure what we draw, so centred, right-aligned
      * and wrapped lines sit a pixel or more apart. */
