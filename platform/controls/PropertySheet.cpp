@@ -145,7 +145,8 @@ bool PropertySheet::showPage(int index) {
         ShowWindow(pages_[size_t(current_)].window, SW_HIDE);
     current_ = index;
     SendMessageW(tabs_, TCM_SETCURSEL, WPARAM(index), 0);
-    SetWindowPos(page.window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    // Right behind the strip: Tab goes from the strip into the page, then to the buttons.
+    SetWindowPos(page.window, tabs_, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
     sendToPage(index, PSN_SETACTIVE);
     focusIntoPage(page.window, onStrip);
     return true;

@@ -31,6 +31,17 @@ void raiseWindow(Window& window) {
     }
 }
 
+// A child's siblings are kept in tab order, which is also the order they paint in: placing a
+// window behind a sibling makes it that sibling's next tab stop and lets it paint over it.
+bool placeBehindSibling(Window& window, HWND siblingHandle) {
+    Window* sibling = windowTree().find(siblingHandle);
+    if (!window.parent || !sibling || sibling == &window || sibling->parent != window.parent) return false;
+    auto& siblings = window.parent->children;
+    std::erase(siblings, &window);
+    siblings.insert(std::find(siblings.begin(), siblings.end(), sibling) + 1, &window);
+    return true;
+}
+
 void resizeWindow(Window& window, const RECT& rect) {
     bool moved = rect.left != window.rect.left || rect.top != window.rect.top;
     bool resized = rect.right - rect.left != window.width() || rect.bottom - rect.top != window.height();
@@ -80,10 +91,12 @@ VLT_API BOOL GetWindowRect(HWND handle, LPRECT rect) {
 VLT_API BOOL SetWindowPos(HWND handle, HWND insertAfter, int x, int y, int width, int height, UINT flags) {
     Window* window = windowTree().findOrFail(handle);
     if (!window) return FALSE;
-    if (!(flags & SWP_NOZORDER) && (insertAfter == HWND_TOP || insertAfter == HWND_TOPMOST)) {
-        raiseWindow(*window);
-        if (window->visible()) paintScheduler().invalidate(*window, nullptr, FALSE);
-        desktop().markChanged();
+    if (!(flags & SWP_NOZORDER)) {
+        bool reordered = insertAfter == HWND_TOP || insertAfter == HWND_TOPMOST;
+        if (reordered) raiseWindow(*window);
+        else reordered = placeBehindSibling(*window, insertAfter);
+        if (reordered && window->visible()) paintScheduler().invalidate(*window, nullptr, FALSE);
+        if (reordered) desktop().markChanged();
     }
     RECT rect = window->rect;
     if (!(flags & SWP_NOMOVE)) OffsetRect(&rect, x - rect.left, y - rect.top);

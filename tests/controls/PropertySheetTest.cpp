@@ -116,6 +116,31 @@ TEST_F(PropertySheetTest, CancelAsksTheCurrentPageAndReturnsZero) {
     EXPECT_EQ(count(0, PSN_APPLY), 0);
 }
 
+// Tab runs from the strip into the page and on to the buttons, on the first page and on one made
+// later by a tap on its tab.
+TEST_F(PropertySheetTest, TabStepsFromTheStripIntoThePageThenToTheButtons) {
+    static std::vector<int> visited;
+    visited.clear();
+    INT_PTR result = runSheet([](HWND sheet) {
+        HWND tabs = HWND(SendMessageW(sheet, PSM_GETTABCONTROL, 0, 0));
+        auto walk = [tabs] {
+            for (int i = 0; i < 4; ++i) {
+                key(VK_TAB);
+                visited.push_back(GetFocus() == tabs ? 0 : GetDlgCtrlID(GetFocus()));
+            }
+        };
+        walk();
+        RECT rect;
+        GetWindowRect(tabs, &rect);
+        tapAt({rect.left + 60, rect.top + 5});
+        pump();
+        walk();
+        PostMessageW(sheet, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(visited, (std::vector<int>{IDOK, IDCANCEL, 0, 1004, IDOK, IDCANCEL, 0, 1004}));
+}
+
 TEST_F(PropertySheetTest, SheetWithABrokenPageCannotBeShown) {
     EXPECT_EQ(runSheet([](HWND) {}, true), -1);
     PROPSHEETHEADERW empty{};

@@ -57,8 +57,11 @@ private:
 TEST_F(Package, DependsOnTheLibrariesAndFontsItUses) {
     CommandResult depends = run("dpkg-deb -f '" + package() + "' Depends");
     ASSERT_EQ(depends.exitCode, 0) << depends.err;
-    for (const char* needed : {"libsdl2-2.0-0", "libfreetype6", "libpng16-16", "fonts-dejavu-core", "fonts-wine"})
-        EXPECT_NE(depends.out.find(needed), std::string::npos) << needed << " in " << depends.out;
+    for (const char* needed : {"libsdl2-2.0-0", "libfreetype6", "libpng16-16", "fonts-dejavu-core", "fonts-wine"}) {
+        const size_t first = depends.out.find(needed);
+        EXPECT_NE(first, std::string::npos) << needed << " in " << depends.out;
+        EXPECT_EQ(depends.out.find(needed, first + 1), std::string::npos) << needed << " twice in " << depends.out;
+    }
 }
 
 TEST_F(Package, HoldsTheProductAndNothingOfTheTests) {
