@@ -3,7 +3,7 @@
 namespace vlt::gdi {
 
 ColourTranslation::ColourTranslation(const PixelFormat& source, const PixelFormat& dest, const MonoColours& mono)
-    : source_(source), dest_(dest), mono_(mono), verbatim_(source == dest) {}
+    : source_(source), dest_(dest), mono_(mono), verbatim_(source == dest || (source.storesRgb() && dest.storesRgb())) {}
 
 uint32_t ColourTranslation::operator()(uint32_t sourceValue) {
     if (verbatim_) return sourceValue & dest_.valueMask();

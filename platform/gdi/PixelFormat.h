@@ -31,6 +31,8 @@ public:
     bool isMonochromeDevice() const { return monochromeDevice_; }
     bool isIndexed() const { return bitsPerPixel_ <= 8; }
     const std::vector<uint32_t>& palette() const { return palette_; }
+    // 24 or 32 bits holding 0x00RRGGBB as it stands: no conversion on the way in or out.
+    bool storesRgb() const { return bitsPerPixel_ >= 24 && masks_ == ChannelMasks{}; }
     // The bits a stored value may use: raster operations keep inside them.
     uint32_t valueMask() const;
 

@@ -9,15 +9,11 @@ namespace {
 
 constexpr int64_t kMaxBytes = int64_t(1) << 28;
 
-bool holdsRgbAsItStands(const PixelFormat& format) {
-    return format.bitsPerPixel() >= 24 && format.rgbOf(0x123456) == 0x123456;
-}
-
 }  // namespace
 
 Surface::Surface(uint8_t* bits, int width, int height, PixelFormat format, int stride, bool topDown)
     : bits_(bits), width_(width), height_(height), format_(std::move(format)),
-      directRgb_(holdsRgbAsItStands(format_)), stride_(stride), topDown_(topDown) {}
+      stride_(stride), topDown_(topDown) {}
 
 int Surface::strideFor(int width, int bitsPerPixel, int rowAlignment) {
     int64_t rowBits = int64_t(width) * bitsPerPixel;

@@ -52,15 +52,13 @@ private:
     size_t rowOffset(int y) const {
         return size_t(topDown_ ? y : height_ - 1 - y) * size_t(stride_);
     }
-    // 0x00RRGGBB stored as it stands: no conversion on the way in or out.
-    bool storesRgb() const { return directRgb_; }
+    bool storesRgb() const { return format_.storesRgb(); }
 
     std::vector<uint8_t> owned_;
     uint8_t* bits_;
     int width_;
     int height_;
     PixelFormat format_;
-    bool directRgb_;
     int stride_;
     bool topDown_;
 };
