@@ -1,8 +1,7 @@
 // The Win32 calls that make, select, inspect and delete GDI objects and memory DCs.
 #include "gdi/DeviceContext.h"
-#include "gdi/StockObjects.h"
-
 #include "gdi/DibFormat.h"
+#include "gdi/StockObjects.h"
 
 #include <cstring>
 #include <optional>
