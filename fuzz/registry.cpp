@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);
     auto tree = vlt::registry::RegFileParser(text).parse();
     if (!tree) return 0;
-    std::string written = vlt::registry::RegFileWriter::write(tree->allKeys());
+    std::string written = vlt::registry::RegFileWriter::write(*tree);
     auto reread = vlt::registry::RegFileParser(written).parse();
     if (!reread || !(*reread == *tree)) std::abort();
     return 0;

@@ -1,5 +1,6 @@
 #include "host/HostWindow.h"
 
+#include "files/TickScan.h"
 #include "host/Console.h"
 #include "registry/RegistryStore.h"
 
@@ -53,6 +54,7 @@ void HostWindow::paint() {
 
 void HostWindow::tick() {
     repaintAfterRegistryEdit();
+    files::TickScan scan;
     plugins_.forEach([&](const Plugin& p) { p.timer(window_); });
     taskbar_.tick();
 }

@@ -212,7 +212,7 @@ std::string ScriptRunner::registry(const Args& args) {
     std::u16string path = u"HKEY_CURRENT_USER\\" + toUtf16(args.empty() ? "Software\\Veltrand" : args[0]);
     std::string text;
     registry::RegistryStore::instance().read(
-        [&](const registry::RegistryTree& tree) { text = registry::RegFileWriter::write(tree.keysFrom(path)); });
+        [&](const registry::RegistryTree& tree) { text = registry::RegFileWriter::write(tree, path); });
     while (!text.empty() && text.back() == '\n') text.pop_back();
     say(text);
     return "";

@@ -1,6 +1,6 @@
 #include "files/DirectoryListing.h"
-#include "files/DiskSpaceQuery.h"
 #include "files/PathResolver.h"
+#include "files/TickScan.h"
 #include "files/Win32Error.h"
 #include "runtime/Utf.h"
 
@@ -127,7 +127,7 @@ VLT_API BOOL GetDiskFreeSpaceExW(LPCWSTR path, PULARGE_INTEGER availableToCaller
                                  PULARGE_INTEGER totalBytes, PULARGE_INTEGER totalFree) {
     const auto resolved = resolveOrFail(path ? path : u"\\");
     if (!resolved) return FALSE;
-    const auto space = resolved->parentMissing ? std::nullopt : diskSpaceOf(resolved->hostPath);
+    const auto space = resolved->parentMissing ? std::nullopt : TickScan::diskSpace(resolved->hostPath);
     if (!space) return fail(ERROR_PATH_NOT_FOUND);
     if (availableToCaller) availableToCaller->QuadPart = space->availableToCaller;
     if (totalBytes) totalBytes->QuadPart = space->totalBytes;

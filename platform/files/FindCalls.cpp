@@ -1,5 +1,6 @@
 #include "files/DeviceRoot.h"
 #include "files/DirectoryListing.h"
+#include "files/TickScan.h"
 #include "files/WildcardPattern.h"
 #include "files/Win32Error.h"
 #include "runtime/Utf.h"
@@ -53,7 +54,8 @@ Matches findMatches(std::u16string_view pattern) {
     const Resolution folder = resolveDevicePath(folderPath);
     if (!folder.path) return {{}, folder.error};
     if (folder.path->parentMissing) return {{}, ERROR_PATH_NOT_FOUND};
-    auto entries = listFolder(*folder.path);
+    auto entries = folder.path->place == ResolvedPath::Place::DeviceRoot ? TickScan::rootListing(*folder.path)
+                                                                           : listFolder(*folder.path);
     if (!entries) return {{}, errno == ENOENT ? DWORD(ERROR_PATH_NOT_FOUND) : win32ErrorFromErrno(errno)};
 
     const WildcardPattern wildcard(namePattern);

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace vlt::gdi {
@@ -10,6 +11,12 @@ namespace vlt::gdi {
 struct Span {
     int begin;  // first pixel in
     int end;    // first pixel out
+};
+
+// A span before it is clamped to the coordinates a surface can have.
+struct LongSpan {
+    int64_t begin;
+    int64_t end;
 };
 
 class Shape {

@@ -1,12 +1,14 @@
-// The area a wide solid pen covers along a polyline, as GDI fills it: for every segment a band
-// of the pen's width with its corners rounded to whole pixels, and a disc of that diameter at
-// every vertex (round caps and joins). Each row is worked out from the geometry alone, so the
-// cost of a row does not grow with the pen's width or the coordinates' size.
+// The area a wide solid pen covers along a polyline, as GDI fills it: a band of the pen's width
+// along every segment and a disc of that diameter at every vertex (round caps and joins). Each
+// row is worked out from the geometry alone, so the cost of a row does not grow with the pen's
+// width or the coordinates' size.
 #pragma once
 
+#include "gdi/PenBand.h"
+#include "gdi/PenDisc.h"
 #include "gdi/Shape.h"
 
-#include <cstdint>
+#include <vector>
 
 namespace vlt::gdi {
 
@@ -18,21 +20,8 @@ public:
     void rowSpans(int y, std::vector<Span>& spans) const override;
 
 private:
-    struct Corner {
-        int64_t x;
-        int64_t y;
-    };
-    struct Band {
-        Corner corners[4];
-    };
-
-    void addBand(POINT from, POINT to);
-    void addBandSpan(const Band& band, int64_t y, std::vector<Span>& spans) const;
-    void addDiscSpan(POINT centre, int64_t y, std::vector<Span>& spans) const;
-
-    std::vector<POINT> vertices_;
-    std::vector<Band> bands_;
-    int64_t width_;
+    std::vector<PenBand> bands_;
+    std::vector<PenDisc> discs_;
     RECT bounds_;
 };
 

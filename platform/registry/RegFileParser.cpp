@@ -119,12 +119,12 @@ bool RegFileParser::parseKeyLine(std::string_view line) {
     }
     if (auto problem = keyPathProblem(path)) return fail(problem);
     tree_.createKey(path);
-    currentKey_ = path;
+    currentKey_ = tree_.findKey(path);
     return true;
 }
 
 bool RegFileParser::parseValueLine(std::string_view line) {
-    if (currentKey_.empty()) return fail("a value before any [key]");
+    if (!currentKey_) return fail("a value before any [key]");
     RegistryValue value;
     std::string_view rest = line;
     if (rest.front() == '@') {
@@ -137,7 +137,7 @@ bool RegFileParser::parseValueLine(std::string_view line) {
     if (rest.empty() || rest.front() != '=') return fail("expected '=' after the value name");
     std::string joined;
     if (!joinContinuations(trimmed(rest.substr(1)), joined) || !parseData(joined, value)) return false;
-    tree_.setValue(currentKey_, std::move(value));
+    currentKey_->setValue(std::move(value));
     return true;
 }
 

@@ -40,7 +40,7 @@ private:
     size_t at_ = 0;
     int lineNumber_ = 0;
     RegistryTree tree_;
-    std::u16string currentKey_;
+    RegistryKey* currentKey_ = nullptr;
     RegFileError error_;
 };
 

@@ -25,14 +25,24 @@ bool isPlainText(const std::vector<uint8_t>& data, std::u16string& text) {
 
 }  // namespace
 
-std::string RegFileWriter::write(const std::vector<const RegistryKey*>& keys) {
-    std::string text(regFileHeader);
-    text += "\n";
-    for (const RegistryKey* key : keys) {
-        text += "\n[" + toUtf8(key->path) + "]\n";
-        for (const auto& value : key->values) text += valueLine(value) + "\n";
-    }
+std::string RegFileWriter::write(const RegistryTree& tree) {
+    std::string text = header();
+    tree.visitAll([&](std::u16string_view path, const RegistryKey& key) { addSection(text, path, key); });
     return text;
+}
+
+std::string RegFileWriter::write(const RegistryTree& tree, std::u16string_view path) {
+    std::string text = header();
+    tree.visit(path, [&](std::u16string_view keyPath, const RegistryKey& key) { addSection(text, keyPath, key); });
+    return text;
+}
+
+std::string RegFileWriter::header() { return std::string(regFileHeader) + "\n"; }
+
+void RegFileWriter::addSection(std::string& text, std::u16string_view path, const RegistryKey& key) {
+    if (key.values().empty() && !key.subkeys().empty()) return;
+    text += "\n[" + toUtf8(path) + "]\n";
+    for (const auto& value : key.values()) text += valueLine(value) + "\n";
 }
 
 std::string RegFileWriter::valueLine(const RegistryValue& value) {

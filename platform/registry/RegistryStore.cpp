@@ -241,7 +241,7 @@ void RegistryStore::noteProblem(const FileIdentity& identity, std::string descri
 bool RegistryStore::save(const RegistryTree& tree) {
     if (!setAsideUnusableFile()) return false;
     AtomicFile::removeLeftovers(path_);
-    if (!AtomicFile::replace(path_, RegFileWriter::write(tree.allKeys()))) {
+    if (!AtomicFile::replace(path_, RegFileWriter::write(tree))) {
         reportSaveFailure(systemError());
         return false;
     }

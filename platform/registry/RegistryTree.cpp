@@ -2,104 +2,103 @@
 
 #include <algorithm>
 
-#include "runtime/CaseFold.h"
-
 namespace vlt::registry {
 
 namespace {
 
-void indexValues(RegistryKey& key) {
-    key.valueAt.clear();
-    for (size_t at = 0; at < key.values.size(); ++at) key.valueAt.emplace(foldCase(key.values[at].name), at);
+// Calls visit with each name of the path in turn, while it returns true.
+template <typename Visit>
+void forEachName(std::u16string_view path, Visit visit) {
+    for (size_t start = 0;;) {
+        size_t end = std::min(path.find(u'\\', start), path.size());
+        if (!visit(path.substr(start, end - start)) || end == path.size()) return;
+        start = end + 1;
+    }
+}
+
+// The key the path leads to from the given one, or null where a name is missing.
+template <typename Key>
+Key* descend(Key* key, std::u16string_view path) {
+    forEachName(path, [&](std::u16string_view name) { return (key = key->findSubkey(name)) != nullptr; });
+    return key;
 }
 
 }  // namespace
 
-// Folded, with the separator sorting below every name unit so a key's children follow it.
-std::u16string RegistryTree::orderKey(std::u16string_view path) {
-    std::u16string key = foldCase(path);
-    std::replace(key.begin(), key.end(), u'\\', u'\0');
-    return key;
-}
+const RegistryKey* RegistryTree::findKey(std::u16string_view path) const { return descend(&top_, path); }
 
-const RegistryKey* RegistryTree::findKey(std::u16string_view path) const {
-    auto found = keys_.find(orderKey(path));
-    return found == keys_.end() ? nullptr : &found->second;
-}
+RegistryKey* RegistryTree::findKey(std::u16string_view path) { return descend(&top_, path); }
 
-RegistryKey* RegistryTree::findMutableKey(std::u16string_view path) {
-    auto found = keys_.find(orderKey(path));
-    return found == keys_.end() ? nullptr : &found->second;
+std::optional<std::u16string> RegistryTree::pathAsWritten(std::u16string_view path) const {
+    std::u16string written;
+    const RegistryKey* key = &top_;
+    forEachName(path, [&](std::u16string_view name) {
+        key = key->findSubkey(name);
+        if (!key) return false;
+        if (!written.empty()) written += u'\\';
+        written += key->name();
+        return true;
+    });
+    if (!key) return std::nullopt;
+    return written;
 }
 
 bool RegistryTree::hasSubkeys(std::u16string_view path) const {
-    std::u16string prefix = orderKey(path) + u'\0';
-    auto next = keys_.lower_bound(prefix);
-    return next != keys_.end() && next->first.starts_with(prefix);
+    const RegistryKey* key = findKey(path);
+    return key && !key->subkeys().empty();
 }
 
-// A key that exists has all its parents, so only new keys look further up.
 bool RegistryTree::createKey(std::u16string_view path) {
-    if (!keys_.try_emplace(orderKey(path), RegistryKey{std::u16string(path), {}, {}}).second) return false;
-    if (auto separator = path.rfind(u'\\'); separator != std::u16string_view::npos) {
-        createKey(path.substr(0, separator));
-    }
-    return true;
+    RegistryKey* key = &top_;
+    bool added = false;
+    forEachName(path, [&](std::u16string_view name) {
+        auto [subkey, isNew] = key->addSubkey(name);
+        key = &subkey;
+        added = isNew;
+        return true;
+    });
+    return added;
 }
 
-void RegistryTree::deleteKey(std::u16string_view path) { keys_.erase(orderKey(path)); }
-
-void RegistryTree::deleteTree(std::u16string_view path) {
-    std::u16string key = orderKey(path);
-    std::u16string prefix = key + u'\0';
-    auto last = keys_.lower_bound(prefix);
-    while (last != keys_.end() && last->first.starts_with(prefix)) ++last;
-    keys_.erase(keys_.lower_bound(key), last);
+void RegistryTree::deleteKey(std::u16string_view path) {
+    size_t separator = path.rfind(u'\\');
+    if (separator == std::u16string_view::npos) return top_.removeSubkey(path);
+    if (RegistryKey* parent = findKey(path.substr(0, separator))) parent->removeSubkey(path.substr(separator + 1));
 }
 
 const RegistryValue* RegistryTree::findValue(std::u16string_view path, std::u16string_view name) const {
     const RegistryKey* key = findKey(path);
-    if (!key) return nullptr;
-    auto found = key->valueAt.find(foldCase(name));
-    return found == key->valueAt.end() ? nullptr : &key->values[found->second];
+    return key ? key->findValue(name) : nullptr;
 }
 
-void RegistryTree::setValue(std::u16string_view path, RegistryValue value) {
-    RegistryKey* key = findMutableKey(path);
-    auto [found, added] = key->valueAt.try_emplace(foldCase(value.name), key->values.size());
-    if (added) {
-        key->values.push_back(std::move(value));
-    } else {
-        key->values[found->second].type = value.type;
-        key->values[found->second].data = std::move(value.data);
-    }
-}
+void RegistryTree::setValue(std::u16string_view path, RegistryValue value) { findKey(path)->setValue(std::move(value)); }
 
 bool RegistryTree::deleteValue(std::u16string_view path, std::u16string_view name) {
-    RegistryKey* key = findMutableKey(path);
-    if (!key) return false;
-    auto found = key->valueAt.find(foldCase(name));
-    if (found == key->valueAt.end()) return false;
-    key->values.erase(key->values.begin() + std::ptrdiff_t(found->second));
-    indexValues(*key);
-    return true;
+    RegistryKey* key = findKey(path);
+    return key && key->deleteValue(name);
 }
 
-std::vector<const RegistryKey*> RegistryTree::keysFrom(std::u16string_view path) const {
-    std::vector<const RegistryKey*> found;
-    std::u16string key = orderKey(path);
-    std::u16string prefix = key + u'\0';
-    for (auto at = keys_.lower_bound(key); at != keys_.end(); ++at) {
-        if (at->first != key && !at->first.starts_with(prefix)) break;
-        found.push_back(&at->second);
+void RegistryTree::visit(std::u16string_view path, const Visitor& visitor) const {
+    if (auto written = pathAsWritten(path)) visitFrom(*findKey(path), *written, visitor);
+}
+
+void RegistryTree::visitAll(const Visitor& visitor) const {
+    for (const auto& [folded, root] : top_.subkeys()) {
+        std::u16string path = root->name();
+        visitFrom(*root, path, visitor);
     }
-    return found;
 }
 
-std::vector<const RegistryKey*> RegistryTree::allKeys() const {
-    std::vector<const RegistryKey*> found;
-    for (const auto& [order, key] : keys_) found.push_back(&key);
-    return found;
+// One path buffer grows and shrinks along the walk, so a deep key costs its own names only.
+void RegistryTree::visitFrom(const RegistryKey& key, std::u16string& path, const Visitor& visitor) {
+    visitor(path, key);
+    for (const auto& [folded, subkey] : key.subkeys()) {
+        size_t length = path.size();
+        path += u'\\';
+        path += subkey->name();
+        visitFrom(*subkey, path, visitor);
+        path.resize(length);
+    }
 }
 
 }  // namespace vlt::registry

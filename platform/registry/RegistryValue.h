@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace vlt::registry {
@@ -15,16 +14,6 @@ struct RegistryValue {
     std::vector<uint8_t> data;
 
     bool operator==(const RegistryValue&) const = default;
-};
-
-// A key remembers its path as it was first written; lookups ignore case.
-struct RegistryKey {
-    std::u16string path;
-    std::vector<RegistryValue> values;
-    // Position of each value by its folded name, so a key of many values is searched in one step.
-    std::unordered_map<std::u16string, size_t> valueAt;
-
-    bool operator==(const RegistryKey& other) const { return path == other.path && values == other.values; }
 };
 
 // The device registry's limits; a file beyond them is refused like a broken one.

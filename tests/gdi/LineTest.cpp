@@ -4,6 +4,8 @@
 
 #include <climits>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 using vlt::gdi::testing::TargetBuffer;
 using PixelSet = std::set<std::pair<int, int>>;
@@ -122,6 +124,73 @@ TEST(WidePen, ZeroLengthSegmentDrawsADisc) {
     EXPECT_TRUE(pixels.contains({10, 12}));
     EXPECT_FALSE(pixels.contains({8, 8}));
     EXPECT_FALSE(pixels.contains({13, 10}));
+}
+
+struct RowSpan {
+    int y;
+    int begin;  // first pixel in
+    int end;    // first pixel out
+};
+
+struct WideLineCase {
+    const char* name;
+    POINT from;
+    POINT to;
+    int width;
+    std::vector<RowSpan> rows;
+};
+
+void PrintTo(const WideLineCase& line, std::ostream* out) { *out << line.name; }
+
+class WidePenPixels : public ::testing::TestWithParam<WideLineCase> {};
+
+TEST_P(WidePenPixels, MatchRealGdi) {
+    const WideLineCase& line = GetParam();
+    PixelSet expected;
+    for (const RowSpan& row : line.rows) {
+        for (int x = row.begin; x < row.end; ++x) expected.insert({x, row.y});
+    }
+    EXPECT_EQ(drawLine(line.from, line.to, line.width), expected);
+    EXPECT_EQ(drawLine(line.to, line.from, line.width), expected);
+}
+
+// Rows as real GDI draws them.
+INSTANTIATE_TEST_SUITE_P(
+    Lines, WidePenPixels,
+    ::testing::Values(
+        // The band's right side lies a pixel further out than its left one.
+        WideLineCase{"OddWidthShallow", {5, 10}, {35, 15}, 3,
+                     {{9, 5, 12}, {10, 4, 18}, {11, 5, 24}, {12, 11, 30}, {13, 17, 36}, {14, 23, 36},
+                      {15, 29, 37}, {16, 35, 36}}},
+        WideLineCase{"OddWidthRising", {30, 8}, {10, 16}, 5,
+                     {{6, 29, 32}, {7, 27, 33}, {8, 24, 33}, {9, 22, 33}, {10, 19, 32}, {11, 17, 31},
+                      {12, 14, 29}, {13, 12, 26}, {14, 9, 24}, {15, 8, 21}, {16, 8, 19}, {17, 8, 16},
+                      {18, 9, 14}}},
+        // Whole offsets (3, 4) still push the right side out; its corner shows beside the disc.
+        WideLineCase{"WholeOffsets", {8, 8}, {32, 26}, 10,
+                     {{3, 6, 10},   {4, 5, 11},   {4, 12, 14},  {5, 4, 15},   {6, 3, 16},   {7, 3, 18},
+                      {8, 3, 19},   {9, 3, 20},   {10, 4, 22},  {11, 5, 23},  {12, 5, 24},  {13, 7, 26},
+                      {14, 8, 27},  {15, 9, 28},  {16, 11, 30}, {17, 12, 31}, {18, 13, 32}, {19, 15, 34},
+                      {20, 16, 35}, {21, 17, 36}, {22, 19, 36}, {23, 20, 36}, {24, 21, 37}, {25, 23, 37},
+                      {26, 24, 37}, {27, 25, 37}, {28, 27, 36}, {29, 28, 35}, {30, 30, 34}}},
+        // The disc follows the elliptic region's outline.
+        WideLineCase{"DiscOfSixteen", {20, 20}, {20, 20}, 16,
+                     {{12, 17, 23}, {13, 16, 24}, {14, 14, 26}, {15, 14, 26}, {16, 13, 27}, {17, 12, 28},
+                      {18, 12, 28}, {19, 12, 28}, {20, 12, 28}, {21, 12, 28}, {22, 12, 28}, {23, 13, 27},
+                      {24, 14, 26}, {25, 14, 26}, {26, 16, 24}, {27, 17, 23}}}),
+    [](const ::testing::TestParamInfo<WideLineCase>& info) { return std::string(info.param.name); });
+
+TEST(WidePen, BothDirectionsLightTheSamePixels) {
+    const POINT centre{20, 20};
+    for (int width = 2; width <= 9; ++width) {
+        for (int dx = -12; dx <= 12; ++dx) {
+            for (int dy = -12; dy <= 12; ++dy) {
+                POINT end{centre.x + dx, centre.y + dy};
+                EXPECT_EQ(drawLine(centre, end, width), drawLine(end, centre, width))
+                    << "width " << width << " to (" << dx << ", " << dy << ")";
+            }
+        }
+    }
 }
 
 TEST(WidePen, PolylineJointIsRoundAndFilledOnce) {

@@ -72,12 +72,61 @@ TEST(RegFile, LongHexDataWrapsAndReadsBack) {
     std::vector<uint8_t> bytes(300);
     for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = uint8_t(i * 7);
     tree.setValue(u"HKEY_CURRENT_USER\\Blob", {u"Data", 3, bytes});
-    std::string text = RegFileWriter::write(tree.allKeys());
+    std::string text = RegFileWriter::write(tree);
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
     auto reread = RegFileParser(text).parse();
     ASSERT_TRUE(reread);
     EXPECT_EQ(*reread, tree);
+}
+
+// A key with subkeys and no values needs no section: its subkeys' sections make it. Files of
+// the longer layout, with a section for every parent, read to the same keys.
+TEST(RegFile, WritesASectionOnlyForKeysWithValuesOrNoSubkeys) {
+    const std::string everyParent =
+        "Windows Registry Editor Version 5.00\n\n"
+        "[HKEY_CURRENT_USER]\n\n"
+        "[HKEY_CURRENT_USER\\Software]\n\n"
+        "[HKEY_CURRENT_USER\\Software\\Empty]\n\n"
+        "[HKEY_CURRENT_USER\\Software\\Veltrand]\n\"Shared\"=\"1\"\n\n"
+        "[HKEY_CURRENT_USER\\Software\\Veltrand\\Clock]\n\"X\"=dword:00000028\n\n"
+        "[HKEY_CURRENT_USER\\Software\\Veltrand\\Clock\\Deeper]\n\n"
+        "[HKEY_CURRENT_USER\\Software\\Veltrand\\Leafturn]\n\n"
+        "[HKEY_CURRENT_USER\\Software\\Veltrand\\Leafturn\\Keys]\n\"A\"=\"2\"\n";
+    const std::string implied =
+        "Windows Registry Editor Version 5.00\n\n"
+        "[HKEY_CURRENT_USER\\Software\\Empty]\n\n"
+        "[HKEY_CURRENT_USER\\Software\\Veltrand]\n\"Shared\"=\"1\"\n\n"
+        "[HKEY_CURRENT_USER\\Software\\Veltrand\\Clock]\n\"X\"=dword:00000028\n\n"
+        "[HKEY_CURRENT_USER\\Software\\Veltrand\\Clock\\Deeper]\n\n"
+        "[HKEY_CURRENT_USER\\Software\\Veltrand\\Leafturn\\Keys]\n\"A\"=\"2\"\n";
+    auto fromEveryParent = RegFileParser(everyParent).parse();
+    auto fromImplied = RegFileParser(implied).parse();
+    ASSERT_TRUE(fromEveryParent && fromImplied);
+    EXPECT_EQ(*fromEveryParent, *fromImplied);
+    EXPECT_EQ(RegFileWriter::write(*fromEveryParent), implied);
+    EXPECT_EQ(RegFileWriter::write(*fromEveryParent, u"hkey_current_user\\software\\veltrand\\leafturn"),
+              "Windows Registry Editor Version 5.00\n\n"
+              "[HKEY_CURRENT_USER\\Software\\Veltrand\\Leafturn\\Keys]\n\"A\"=\"2\"\n");
+    EXPECT_EQ(RegFileWriter::write(*fromEveryParent, u"HKEY_CURRENT_USER\\Software\\Nothing"),
+              "Windows Registry Editor Version 5.00\n");
+}
+
+// Subkeys come in the order of their names ignoring case, each spelled as first written.
+TEST(RegFile, KeysComeInCaseBlindOrderSpelledAsFirstWritten) {
+    RegistryTree tree;
+    for (const char16_t* path : {u"HKEY_CURRENT_USER\\b", u"HKEY_CURRENT_USER\\A b", u"HKEY_CURRENT_USER\\a\\Z",
+                                 u"HKEY_CURRENT_USER\\A\\y", u"HKEY_LOCAL_MACHINE\\S"}) {
+        tree.createKey(path);
+    }
+    std::vector<std::u16string> visited;
+    tree.visitAll([&](std::u16string_view path, const auto&) { visited.emplace_back(path); });
+    EXPECT_EQ(visited, (std::vector<std::u16string>{u"HKEY_CURRENT_USER", u"HKEY_CURRENT_USER\\a",
+                                                    u"HKEY_CURRENT_USER\\a\\y", u"HKEY_CURRENT_USER\\a\\Z",
+                                                    u"HKEY_CURRENT_USER\\A b", u"HKEY_CURRENT_USER\\b",
+                                                    u"HKEY_LOCAL_MACHINE", u"HKEY_LOCAL_MACHINE\\S"}));
+    EXPECT_EQ(tree.pathAsWritten(u"hkey_current_user\\A\\Y"), u"HKEY_CURRENT_USER\\a\\y");
+    EXPECT_FALSE(tree.pathAsWritten(u"HKEY_CURRENT_USER\\a\\x"));
 }
 
 }  // namespace

@@ -46,6 +46,16 @@ TEST_F(RegTool, QueryShowsWhatTheProcessWrote) {
     EXPECT_NE(output_.find("ColorLong    REG_SZ    0x00ff0000"), std::string::npos) << output_;
 }
 
+TEST_F(RegTool, QueryListsValuesThenDirectSubkeysInCaseBlindOrder) {
+    for (const WCHAR* path : {u"Software\\Veltrand\\leafturn", u"Software\\Veltrand\\Clock\\Deeper", u"Software\\Veltrand"}) {
+        HKEY key = createKey(path);
+        ASSERT_EQ(setText(key, u"N", u"1"), ERROR_SUCCESS);
+        RegCloseKey(key);
+    }
+    EXPECT_EQ(runTool(R"(query 'HKCU\software\VELTRAND')"), 0) << output_;
+    EXPECT_EQ(output_, "HKEY_CURRENT_USER\\Software\\Veltrand\n    N    REG_SZ    1\n    Clock\\\n    leafturn\\\n");
+}
+
 TEST_F(RegTool, RefusesWithoutForceAndExplainsErrors) {
     struct Case {
         const char* arguments;

@@ -46,6 +46,29 @@ static void polylineJoins(HDC dc, int width) {
     drawWithPen(dc, width, RGB(0, 0, 0), square, 5);
 }
 
+/* Pens of width 13 to 40, one a cell: a slanted polyline with a sharp join, and a dot. */
+static void widePolylines(HDC dc, int parameter) {
+    int width;
+    (void)parameter;
+    for (width = 13; width <= 40; ++width) {
+        int i = width - 13;
+        int x = (i % 7) * 90 + 45;
+        int y = (i / 7) * 90 + 45;
+        POINT points[3];
+        POINT dot[2];
+        points[0].x = x - 26 + i % 5;
+        points[0].y = y + 14 - i % 4;
+        points[1].x = x + 2 - i % 3;
+        points[1].y = y - 22 + i % 6;
+        points[2].x = x + 12 + i % 7;
+        points[2].y = y + 24 - i % 2;
+        dot[0].x = dot[1].x = x + 30;
+        dot[0].y = dot[1].y = y - 30;
+        drawWithPen(dc, width, RGB(40 * (i % 6), 150, 255 - 9 * i), points, 3);
+        drawWithPen(dc, width / 3, RGB(200, 0, 0), dot, 2);
+    }
+}
+
 static void farSegments(HDC dc, int width) {
     static const POINT across[] = {{-100000, -5000}, {100000, 5000}};
     static const POINT huge[] = {{-2000000000, 10}, {2000000000, 90}};
@@ -55,6 +78,22 @@ static void farSegments(HDC dc, int width) {
     drawWithPen(dc, width, RGB(160, 0, 0), huge, 2);
     drawWithPen(dc, width, RGB(0, 160, 0), offSurface, 2);
     drawWithPen(dc, width, RGB(90, 90, 0), tilted, 2);
+}
+
+/* Segments tens of millions of pixels long crossing the surface: what lands inside must be
+ * what the whole line would light there. The steep one is shorter because Wine drops a wide
+ * segment 10^8 rows tall. */
+static void longSegments(HDC dc, int width) {
+    static const POINT shallow[] = {{-60000000, -19999950}, {60000003, 20000051}};
+    static const POINT steep[] = {{-2499900, -5000000}, {2500103, 5000001}};
+    static const POINT halfway[] = {{-33554432, -16777115}, {33554432, 16777317}};
+    static const POINT backwards[] = {{50000000, 10000150}, {-50000000, -9999850}};
+    static const POINT steepHalfway[] = {{8388628, 16777216}, {-8388588, -16777216}};
+    drawWithPen(dc, width, RGB(0, 90, 90), shallow, 2);
+    drawWithPen(dc, width, RGB(90, 0, 90), steep, 2);
+    drawWithPen(dc, width, RGB(200, 100, 0), halfway, 2);
+    drawWithPen(dc, width, RGB(0, 0, 160), backwards, 2);
+    drawWithPen(dc, width, RGB(160, 0, 0), steepHalfway, 2);
 }
 
 static void fillRects(HDC dc, int parameter) {
@@ -432,19 +471,24 @@ static void text(HDC dc, int parameter) {
     {"lines " name " in", kCell * kColumns, kCell * 6, residue, linesInwards, width}
 
 const GdiScene kGdiScenes[] = {
-    /* Wide pens still differ from real GDI along the band's edges and in the discs' outline. */
-    LINE_SCENES(-3, "w-3", 728), LINE_SCENES(0, "w0", 0), LINE_SCENES(1, "w1", 0),
-    LINE_SCENES(2, "w2", 129), LINE_SCENES(3, "w3", 728), LINE_SCENES(4, "w4", 226),
-    LINE_SCENES(5, "w5", 660), LINE_SCENES(6, "w6", 320), LINE_SCENES(7, "w7", 612),
-    LINE_SCENES(8, "w8", 296), LINE_SCENES(9, "w9", 712), LINE_SCENES(10, "w10", 373),
-    LINE_SCENES(11, "w11", 504), LINE_SCENES(12, "w12", 337),
+    LINE_SCENES(-3, "w-3", 0), LINE_SCENES(0, "w0", 0), LINE_SCENES(1, "w1", 0),
+    LINE_SCENES(2, "w2", 0), LINE_SCENES(3, "w3", 0), LINE_SCENES(4, "w4", 0),
+    LINE_SCENES(5, "w5", 0), LINE_SCENES(6, "w6", 0), LINE_SCENES(7, "w7", 0),
+    LINE_SCENES(8, "w8", 0), LINE_SCENES(9, "w9", 0), LINE_SCENES(10, "w10", 0),
+    LINE_SCENES(11, "w11", 0), LINE_SCENES(12, "w12", 0),
     {"polyline joins w1", 300, 200, 0, polylineJoins, 1},
-    {"polyline joins w3", 300, 200, 555, polylineJoins, 3},
-    {"polyline joins w6", 300, 200, 52, polylineJoins, 6},
-    {"polyline joins w9", 300, 200, 425, polylineJoins, 9},
+    {"polyline joins w3", 300, 200, 0, polylineJoins, 3},
+    {"polyline joins w6", 300, 200, 0, polylineJoins, 6},
+    {"polyline joins w9", 300, 200, 0, polylineJoins, 9},
+    {"wide polylines w13-w40", 630, 360, 0, widePolylines, 0},
+    /* Wine gets the segment from x = -2e9 to 2e9 wrong (it does from about 1e9 out): one
+     * pixel high on row 6 (w1), or nothing (w5). We draw the true line across row 50; the
+     * other far segments match. */
     {"far segments w1", 200, 200, 398, farSegments, 1},
-    {"far segments w5", 200, 200, 1338, farSegments, 5},
+    {"far segments w5", 200, 200, 973, farSegments, 5},
     {"far segments w100000", 200, 200, 0, farSegments, 100000},
+    {"long segments w1", 200, 200, 0, longSegments, 1},
+    {"long segments w5", 200, 200, 0, longSegments, 5},
     {"fill rects", 220, 140, 0, fillRects, 0},
     {"blit from 1 bit", 100, 80, 0, blitFrom, 1},
     {"blit from 4 bits", 100, 80, 0, blitFrom, 4},

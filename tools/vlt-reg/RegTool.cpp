@@ -47,7 +47,6 @@ std::optional<std::vector<uint8_t>> dwordBytes(const std::string& text) {
     return std::vector<uint8_t>{uint8_t(number), uint8_t(number >> 8), uint8_t(number >> 16), uint8_t(number >> 24)};
 }
 
-std::string lastName(std::u16string_view path) { return vlt::toUtf8(path.substr(path.rfind(u'\\') + 1)); }
 
 }  // namespace
 
@@ -141,12 +140,10 @@ bool RegTool::query() {
         const RegistryValue* value = valueName ? tree.findValue(*path, vlt::toUtf16(*valueName)) : nullptr;
         found = key && (!valueName || value);
         if (!found) return;
-        std::printf("%s\n", vlt::toUtf8(key->path).c_str());
+        std::printf("%s\n", vlt::toUtf8(*tree.pathAsWritten(*path)).c_str());
         if (value) return printValue(*value);
-        for (const auto& each : key->values) printValue(each);
-        for (const auto* sub : tree.keysFrom(*path)) {
-            if (sub != key && sub->path.rfind(u'\\') == key->path.size()) std::printf("    %s\\\n", lastName(sub->path).c_str());
-        }
+        for (const auto& each : key->values()) printValue(each);
+        for (const auto& [folded, sub] : key->subkeys()) std::printf("    %s\\\n", vlt::toUtf8(sub->name()).c_str());
     });
     if (!found) return fail(valueName ? "no value '" + *valueName + "' in " + arguments_.operands.front()
                                       : "no key " + arguments_.operands.front());
@@ -197,7 +194,7 @@ bool RegTool::remove() {
     int32_t status = RegistryStore::instance().change([&](RegistryTree& tree) -> int32_t {
         found = tree.findKey(*path);
         if (valueName) found = tree.deleteValue(*path, vlt::toUtf16(*valueName));
-        else if (found) tree.deleteTree(*path);
+        else if (found) tree.deleteKey(*path);
         return 0;
     });
     if (!found) return fail(valueName ? "no value '" + *valueName + "' in " + arguments_.operands.front()
@@ -212,7 +209,7 @@ bool RegTool::exportKey() {
     if (!path) return false;
     std::string text;
     RegistryStore::instance().read([&](const RegistryTree& tree) {
-        if (tree.findKey(*path)) text = vlt::registry::RegFileWriter::write(tree.keysFrom(*path));
+        if (tree.findKey(*path)) text = vlt::registry::RegFileWriter::write(tree, *path);
     });
     if (text.empty()) return fail("no key " + arguments_.operands[0]);
     if (!vlt::registry::AtomicFile::replace(arguments_.operands[1], text)) return fail("cannot write " + arguments_.operands[1]);
@@ -231,10 +228,7 @@ bool RegTool::import() {
     auto imported = parser.parse();
     if (!imported) return fail(file + ":" + std::to_string(parser.error().line) + ": " + parser.error().message);
     int32_t status = RegistryStore::instance().change([&](RegistryTree& tree) -> int32_t {
-        for (const auto* key : imported->allKeys()) {
-            tree.createKey(key->path);
-            for (const auto& value : key->values) tree.setValue(key->path, value);
-        }
+        tree.merge(*imported);
         return 0;
     });
     if (status) return fail("cannot write " + vlt::registry::storePath());
