@@ -28,7 +28,7 @@ public:
         for (size_t i = 0; i < colours.size(); ++i) {
             info.table[i] = {GetBValue(colours[i]), GetGValue(colours[i]), GetRValue(colours[i]), 0};
         }
-        std::memcpy(info.table, masks.data(), masks.size() * sizeof(uint32_t));
+        if (!masks.empty()) std::memcpy(info.table, masks.data(), masks.size() * sizeof(uint32_t));
         bitmap_ = CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits_, nullptr, 0);
         dc_ = CreateCompatibleDC(nullptr);
         previous_ = SelectObject(dc_, bitmap_);

@@ -363,7 +363,8 @@ static void buildBmp(ByteSink* sink, int parameter) {
     putLittleEndian(sink, 1, 2);
     putLittleEndian(sink, (DWORD)bits, 2);
     putLittleEndian(sink, compression, 4);
-    putLittleEndian(sink, 0, 4 * 5); /* image size (filled in below), resolutions, colours used and important */
+    /* image size (filled in below), resolutions, colours used and important */
+    for (i = 0; i < 5; ++i) putLittleEndian(sink, 0, 4);
     for (i = 0; i < colours; ++i) {
         COLORREF c = pictureEntry(i);
         putLittleEndian(sink, (DWORD)(GetBValue(c) | GetGValue(c) << 8 | GetRValue(c) << 16), 4);
