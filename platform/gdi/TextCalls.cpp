@@ -4,6 +4,7 @@
 #include "runtime/Utf.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 using namespace vlt::gdi;
@@ -15,16 +16,19 @@ std::u16string_view textOf(LPCWSTR text, int count) {
     return count < 0 ? vlt::utf16View(text) : std::u16string_view(text, size_t(count));
 }
 
+// GDI centres on the box's two edges at once, halving toward zero: a half pixel goes left where
+// the line starts right of the origin and right where it starts left of it.
 int lineLeft(const RECT& rect, int lineWidth, UINT format) {
-    if (format & DT_CENTER) return rect.left + (rect.right - rect.left - lineWidth) / 2;
+    if (format & DT_CENTER) return int((int64_t(rect.left) + rect.right - lineWidth) / 2);
     if (format & DT_RIGHT) return rect.right - lineWidth;
     return rect.left;
 }
 
-// Vertical placement applies to a single line only, as in Win32.
+// Vertical placement applies to a single line only, as in Win32; GDI halves the two heights
+// apart, so an odd text in an even box sits a pixel lower.
 int firstLineTop(const RECT& rect, int textHeight, UINT format) {
     if (!(format & DT_SINGLELINE)) return rect.top;
-    if (format & DT_VCENTER) return rect.top + (rect.bottom - rect.top - textHeight) / 2;
+    if (format & DT_VCENTER) return rect.top + (rect.bottom - rect.top) / 2 - textHeight / 2;
     if (format & DT_BOTTOM) return rect.bottom - textHeight;
     return rect.top;
 }
@@ -72,9 +76,11 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, LPRECT rect, UINT format) {
     if (format & DT_CALCRECT) {
         int widest = 0;
         for (const auto& line : lines) widest = std::max(widest, line.width);
+        // A single line keeps the place DT_VCENTER or DT_BOTTOM gives it in the box.
+        int height = firstLineTop(*rect, textHeight, format) - rect->top + textHeight;
         rect->right = rect->left + widest;
-        rect->bottom = rect->top + textHeight;
-        return textHeight;
+        rect->bottom = rect->top + height;
+        return height;
     }
     RECT area = context->toDevice(*rect);
     Painter surface = context->painter();
@@ -130,14 +136,13 @@ BOOL GetTextMetricsW(HDC dc, LPTEXTMETRICW metrics) {
     metrics->tmWeight = logical.lfWeight ? logical.lfWeight : FW_NORMAL;
     metrics->tmDigitizedAspectX = 96;
     metrics->tmDigitizedAspectY = 96;
-    metrics->tmFirstChar = u' ';
-    metrics->tmLastChar = 0xFFFC;
-    metrics->tmDefaultChar = u'?';
-    metrics->tmBreakChar = u' ';
+    metrics->tmFirstChar = cell.characters.first;
+    metrics->tmLastChar = cell.characters.last;
+    metrics->tmDefaultChar = cell.characters.defaultChar;
+    metrics->tmBreakChar = cell.characters.breakChar;
     metrics->tmItalic = logical.lfItalic;
     metrics->tmUnderlined = logical.lfUnderline;
     metrics->tmStruckOut = logical.lfStrikeOut;
-    // Variable pitch (the bit is set for it, oddly), vector, TrueType.
-    metrics->tmPitchAndFamily = 0x07;
+    metrics->tmPitchAndFamily = cell.characters.pitchAndFamily;
     return TRUE;
 }

@@ -41,14 +41,18 @@ void TextPainter::drawRun(Painter& painter, int x, int y, std::u16string_view te
                          rgbFromColorref(dc_.state().backgroundColor));
     }
     if (!font_.face) return;
+    // Glyphs are cut to the font's cell, as GDI cuts what reaches below the Windows descent.
+    RECT band{painter.clip().left, y, painter.clip().right, y + metrics().height};
+    Painter cell(painter.surface(), intersectRects(painter.clip(), band));
     int baseline = y + metrics().ascent;
     int penX = x;
     bool smoothed = font_.smoothed();
     for (size_t i = 0; i < text.size(); ++i) {
         const text::Glyph& glyph = font_.face->glyph(codePointAt(text, i), smoothed);
         int advance = advances ? advances[i] : glyph.advance;
-        drawGlyph(painter, glyph, penX, baseline);
-        if (int(i) == underlined) painter.fillRect({penX, baseline + 1, penX + advance, baseline + 2}, colour_);
+        drawGlyph(cell, glyph, penX, baseline);
+        // GDI's prefix underline stops a pixel short of the next character.
+        if (int(i) == underlined) painter.fillRect({penX, baseline + 1, penX + advance - 1, baseline + 2}, colour_);
         penX += advance;
         if (startsPair(text, i)) ++i;
     }

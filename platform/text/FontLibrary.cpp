@@ -2,12 +2,42 @@
 
 #include "files/RegularFile.h"
 
+#include <windows.h>
+
 #include FT_TRUETYPE_TABLES_H
 
 namespace vlt::text {
 namespace {
 
 constexpr uint64_t kMaxFontBytes = 64u << 20;
+
+// As Windows reads the PANOSE class: Latin text is modern when monospaced, else swiss in the sans
+// serif styles (11 to 15) and roman in the others.
+uint8_t latinFamily(const FT_Byte* panose) {
+    if (panose[3] == 9) return FF_MODERN;
+    if (panose[1] >= 11) return FF_SWISS;
+    return panose[1] >= 2 ? FF_ROMAN : FF_DONTCARE;
+}
+
+// The pitch bit, oddly, marks variable pitch.
+uint8_t pitchAndFamily(const TT_OS2& os2) {
+    static const uint8_t kFamilies[] = {FF_DONTCARE, FF_DONTCARE, FF_DONTCARE, FF_SCRIPT, FF_DECORATIVE};
+    uint8_t kind = os2.panose[0];
+    uint8_t family = kind == 2 ? latinFamily(os2.panose) : kind < 5 ? kFamilies[kind] : FF_DONTCARE;
+    bool monospaced = os2.panose[3] == 9;
+    return uint8_t(family | TMPF_VECTOR | TMPF_TRUETYPE | (monospaced ? 0 : TMPF_FIXED_PITCH));
+}
+
+// The default character is the one before the first unless the font names one.
+CharacterSet characterSet(const TT_OS2& os2) {
+    CharacterSet characters;
+    characters.first = os2.usFirstCharIndex;
+    characters.last = os2.usLastCharIndex;
+    characters.defaultChar = os2.version >= 2 && os2.usDefaultChar ? os2.usDefaultChar : char16_t(characters.first - 1);
+    characters.breakChar = os2.version >= 2 && os2.usBreakChar ? os2.usBreakChar : u' ';
+    characters.pitchAndFamily = pitchAndFamily(os2);
+    return characters;
+}
 
 }  // namespace
 
@@ -58,6 +88,7 @@ std::optional<DesignMetrics> FontLibrary::designMetrics(const std::string& file)
         design.cellAscent = os2->usWinAscent;
         design.cellDescent = os2->usWinDescent;
         design.averageWidth = os2->xAvgCharWidth;
+        design.characters = characterSet(*os2);
     }
     FT_Done_Face(face);
     designs_[file] = design;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "text/FontFace.h"
+#include "text/FontMetrics.h"
 
 #include <map>
 #include <memory>
@@ -19,6 +20,7 @@ struct DesignMetrics {
     int cellDescent = 0;
     int averageWidth = 0;  // OS/2 xAvgCharWidth
     int boxWidth = 0;      // of the bounding box of every glyph
+    CharacterSet characters;
 };
 
 class FontLibrary {

@@ -81,6 +81,7 @@ void widthsFromDesign(ResolvedFont& resolved, const DesignMetrics& design) {
     resolved.metrics.averageCharWidth =
         design.averageWidth > 0 ? scaled(design.averageWidth, pixelsPerUnit) : resolved.face->advance(U'x');
     resolved.metrics.maxCharWidth = scaled(design.boxWidth, pixelsPerUnit);
+    resolved.metrics.characters = design.characters;
 }
 
 }  // namespace

@@ -10,6 +10,13 @@ constexpr std::u16string_view kEllipsis = u"...";
 
 bool isSpace(char16_t c) { return c == u' ' || c == u'\t'; }
 
+// The end of the word at `at` and of the spaces after it.
+size_t wordEnd(std::u16string_view text, size_t at) {
+    while (at < text.size() && !isSpace(text[at])) ++at;
+    while (at < text.size() && isSpace(text[at])) ++at;
+    return at;
+}
+
 }  // namespace
 
 int TextLayout::width(std::u16string_view text) const {
@@ -24,7 +31,7 @@ std::vector<TextLine> TextLayout::lines(std::u16string_view text, UINT format, i
     for (std::u16string_view paragraph : paragraphs(text, format)) {
         TextLine stripped = stripPrefixes(paragraph, format);
         if (format & DT_WORDBREAK) {
-            wrap(stripped, maxWidth, format & DT_EDITCONTROL, result);
+            wrap(stripped, maxWidth, format, result);
         } else {
             result.push_back(std::move(stripped));
         }
@@ -76,32 +83,52 @@ TextLine TextLayout::slice(const TextLine& line, size_t begin, size_t end) const
     return part;
 }
 
-// Greedy: as many words as fit; a word wider than the line keeps a line of its own, or is broken
-// where the line is full.
-void TextLayout::wrap(const TextLine& paragraph, int maxWidth, bool breakWords, std::vector<TextLine>& out) const {
+// Greedy, as GDI breaks lines: a word takes the spaces after it along, and fits only with them.
+// A line that ends at a break keeps those spaces when left-aligned; centred and right-aligned
+// ones lose the last.
+void TextLayout::wrap(const TextLine& paragraph, int maxWidth, UINT format, std::vector<TextLine>& out) const {
     const std::u16string& text = paragraph.text;
     size_t lineStart = 0;
     while (true) {
-        size_t lineEnd = lineStart;  // end of the last word that fits
-        size_t cursor = lineStart;
-        while (cursor < text.size()) {
-            size_t wordEnd = cursor;
-            while (wordEnd < text.size() && isSpace(text[wordEnd])) ++wordEnd;
-            while (wordEnd < text.size() && !isSpace(text[wordEnd])) ++wordEnd;
-            bool fits = width(std::u16string_view(text).substr(lineStart, wordEnd - lineStart)) <= maxWidth;
-            if (!fits && lineEnd > lineStart) break;
-            if (!fits && breakWords) {
-                lineEnd = fittingEnd(text, lineStart, wordEnd, maxWidth);
-                break;
-            }
-            lineEnd = cursor = wordEnd;
-            if (!fits) break;
+        size_t lineEnd = lineStart;
+        for (size_t next = wordEnd(text, lineStart); lineEnd < text.size() && fits(text, lineStart, next, maxWidth);
+             next = wordEnd(text, next)) {
+            lineEnd = next;
         }
-        out.push_back(slice(paragraph, lineStart, lineEnd));
+        if (lineEnd == text.size()) {
+            out.push_back(slice(paragraph, lineStart, lineEnd));
+            return;
+        }
+        if (lineEnd == lineStart) {
+            lineStart = placeOverlongWord(paragraph, lineStart, maxWidth, format, out);
+            continue;
+        }
+        bool dropsLastSpace = (format & (DT_CENTER | DT_RIGHT)) && isSpace(text[lineEnd - 1]);
+        out.push_back(slice(paragraph, lineStart, lineEnd - (dropsLastSpace ? 1 : 0)));
         lineStart = lineEnd;
-        while (lineStart < text.size() && isSpace(text[lineStart])) ++lineStart;
-        if (lineStart >= text.size()) return;
     }
+}
+
+// A first word too wide for the line, with its spaces, gets a line of its own with the spaces
+// that still fit, and one space after them is dropped; a word wider than the line itself is
+// broken where the line is full under DT_EDITCONTROL. Returns where the next line starts.
+size_t TextLayout::placeOverlongWord(const TextLine& paragraph, size_t start, int maxWidth, UINT format,
+                                     std::vector<TextLine>& out) const {
+    const std::u16string& text = paragraph.text;
+    size_t end = start;
+    while (end < text.size() && !isSpace(text[end])) ++end;
+    if ((format & DT_EDITCONTROL) && !fits(text, start, end, maxWidth)) {
+        end = fittingEnd(text, start, end, maxWidth);
+        out.push_back(slice(paragraph, start, end));
+        return end;
+    }
+    while (end < text.size() && isSpace(text[end]) && fits(text, start, end + 1, maxWidth)) ++end;
+    out.push_back(slice(paragraph, start, end));
+    return end < text.size() && isSpace(text[end]) ? end + 1 : end;
+}
+
+bool TextLayout::fits(std::u16string_view text, size_t start, size_t end, int maxWidth) const {
+    return width(text.substr(start, end - start)) <= maxWidth;
 }
 
 // The furthest end whose text fits, keeping at least one character and whole surrogate pairs.

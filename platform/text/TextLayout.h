@@ -29,8 +29,11 @@ public:
 private:
     std::vector<std::u16string_view> paragraphs(std::u16string_view text, UINT format) const;
     TextLine stripPrefixes(std::u16string_view paragraph, UINT format) const;
-    // `breakWords`: a word wider than the line is broken where the line is full.
-    void wrap(const TextLine& paragraph, int maxWidth, bool breakWords, std::vector<TextLine>& out) const;
+    // Honours the alignment and DT_EDITCONTROL of `format`.
+    void wrap(const TextLine& paragraph, int maxWidth, UINT format, std::vector<TextLine>& out) const;
+    size_t placeOverlongWord(const TextLine& paragraph, size_t start, int maxWidth, UINT format,
+                             std::vector<TextLine>& out) const;
+    bool fits(std::u16string_view text, size_t start, size_t end, int maxWidth) const;
     size_t fittingEnd(std::u16string_view text, size_t start, size_t end, int maxWidth) const;
     TextLine slice(const TextLine& line, size_t begin, size_t end) const;
     void fitWithEllipsis(TextLine& line, int maxWidth) const;

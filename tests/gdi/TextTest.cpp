@@ -1,4 +1,5 @@
 #include "TargetBuffer.h"
+#include "runtime/Utf.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,33 @@ TEST_F(DrawText, DefaultFontIsTahomaAtEightPoints) {
     EXPECT_EQ(size.cy, 13);
 }
 
+// Real GDI's figures for these faces at 8 points: the range and family come from the font file.
+TEST_F(DrawText, TextMetricsNameTheCharactersAndTheFamily) {
+    struct Case {
+        const char16_t* face;
+        WCHAR last;
+        BYTE pitchAndFamily;
+    } cases[] = {
+        {u"Tahoma", 0xFEFC, FF_SWISS | TMPF_TRUETYPE | TMPF_VECTOR | TMPF_FIXED_PITCH},
+        {u"Courier New", 0xFFFF, FF_MODERN | TMPF_TRUETYPE | TMPF_VECTOR},
+        {u"Times New Roman", 0xFFFF, FF_ROMAN | TMPF_TRUETYPE | TMPF_VECTOR | TMPF_FIXED_PITCH},
+    };
+    for (const Case& c : cases) {
+        LOGFONTW logical{};
+        logical.lfHeight = -11;
+        std::u16string_view(c.face).copy(logical.lfFaceName, LF_FACESIZE - 1);
+        HGDIOBJ previous = SelectObject(target_.dc(), CreateFontIndirectW(&logical));
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(target_.dc(), &metrics);
+        DeleteObject(SelectObject(target_.dc(), previous));
+        EXPECT_EQ(metrics.tmFirstChar, u' ') << vlt::toUtf8(c.face);
+        EXPECT_EQ(metrics.tmLastChar, c.last) << vlt::toUtf8(c.face);
+        EXPECT_EQ(metrics.tmDefaultChar, 0x1F) << vlt::toUtf8(c.face);
+        EXPECT_EQ(metrics.tmBreakChar, u' ') << vlt::toUtf8(c.face);
+        EXPECT_EQ(metrics.tmPitchAndFamily, c.pitchAndFamily) << vlt::toUtf8(c.face);
+    }
+}
+
 // Columns holding ink, as runs of neighbouring columns.
 std::vector<std::pair<int, int>> inkColumnRuns(const TargetBuffer& target) {
     std::set<int> columns;
@@ -90,7 +118,8 @@ TEST_F(DrawText, VerticalCentreAndBottomOnASingleLine) {
     TEXTMETRICW metrics{};
     GetTextMetricsW(target_.dc(), &metrics);
     RECT rect{0, 0, 200, 60};
-    EXPECT_EQ(draw(u"Hy", rect, DT_SINGLELINE | DT_VCENTER), (60 - metrics.tmHeight) / 2 + metrics.tmHeight);
+    // GDI halves the box and the text apart: an odd text height sits lower in an even box.
+    EXPECT_EQ(draw(u"Hy", rect, DT_SINGLELINE | DT_VCENTER), 60 / 2 - metrics.tmHeight / 2 + metrics.tmHeight);
     RECT centred = inkBounds(target_);
     target_.fill(kPaper);
     EXPECT_EQ(draw(u"Hy", rect, DT_SINGLELINE | DT_BOTTOM), 60);
@@ -108,11 +137,46 @@ TEST_F(DrawText, CalcRectMeasuresWithoutDrawing) {
     EXPECT_EQ(single.right - single.left, extent(u"Card").cx);
     EXPECT_EQ(single.bottom - single.top, metrics.tmHeight);
 
-    RECT wrapped{0, 0, extent(u"alpha beta").cx, 0};
+    RECT wrapped{0, 0, extent(u"alpha beta ").cx, 0};
     DrawTextW(target_.dc(), u"alpha beta alpha beta", -1, &wrapped, DT_CALCRECT | DT_WORDBREAK);
     EXPECT_EQ(wrapped.bottom, 2 * metrics.tmHeight);
-    EXPECT_EQ(wrapped.right, extent(u"alpha beta").cx);
+    EXPECT_EQ(wrapped.right, extent(u"alpha beta ").cx);
+
+    RECT centred{0, 0, 200, 60};
+    EXPECT_EQ(DrawTextW(target_.dc(), u"Hy", -1, &centred, DT_CALCRECT | DT_SINGLELINE | DT_VCENTER),
+              60 / 2 - metrics.tmHeight / 2 + metrics.tmHeight);
+    EXPECT_EQ(centred.bottom, 60 / 2 - metrics.tmHeight / 2 + metrics.tmHeight);
     EXPECT_TRUE(target_.marked().empty());
+}
+
+// A word fits only with the spaces after it; a broken left-aligned line keeps them, a centred or
+// right-aligned one loses the last; a first word too wide keeps the spaces that still fit.
+TEST_F(DrawText, WordBreakCountsTrailingSpacesAsGdiDoes) {
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(target_.dc(), &metrics);
+    struct Case {
+        const char16_t* text;
+        const char16_t* fitting;  // the box is as wide as this, plus `slack`
+        int slack;
+        UINT align;
+        int lines;
+        const char16_t* widest;
+    } cases[] = {
+        {u"aaa bbb ccc", u"aaa bbb ", 0, DT_LEFT, 2, u"aaa bbb "},
+        {u"aaa bbb ccc", u"aaa bbb ", 0, DT_CENTER, 2, u"aaa bbb"},
+        {u"aaa bbb ccc", u"aaa bbb ", 0, DT_RIGHT, 2, u"aaa bbb"},
+        {u"aaa bbb ccc", u"aaa bbb ", -1, DT_LEFT, 2, u"bbb ccc"},
+        {u"aaa   bbb", u"aaa  ", 0, DT_LEFT, 2, u"aaa  "},
+        {u"aaa   bbb", u"aaa  ", 0, DT_CENTER, 2, u"aaa  "},
+        {u"aaaaaaaa   bb", u"aaaa", 0, DT_LEFT, 2, u"aaaaaaaa"},
+        {u"aaa bbb  ", u"aaa bbb  ", -1, DT_CENTER, 2, u"bbb  "},
+    };
+    for (const Case& c : cases) {
+        RECT box{0, 0, extent(c.fitting).cx + c.slack, 0};
+        int height = DrawTextW(target_.dc(), c.text, -1, &box, DT_CALCRECT | DT_WORDBREAK | c.align);
+        EXPECT_EQ(height, c.lines * metrics.tmHeight) << vlt::toUtf8(c.text) << " in " << vlt::toUtf8(c.fitting);
+        EXPECT_EQ(box.right, extent(c.widest).cx) << vlt::toUtf8(c.text) << " in " << vlt::toUtf8(c.fitting);
+    }
 }
 
 TEST_F(DrawText, LineBreaksAndWordBreakGiveOneLineEach) {
@@ -131,7 +195,8 @@ TEST_F(DrawText, PrefixUnderlinesUnlessNoPrefix) {
     target_.fill(kPaper);
     draw(u"File", rect, DT_SINGLELINE);
     auto plain = target_.marked();
-    EXPECT_GT(prefixed.size(), plain.size());
+    // The underline stops a pixel short of the next character, as GDI draws it.
+    EXPECT_EQ(prefixed.size() - plain.size(), size_t(extent(u"F").cx - 1));
     target_.fill(kPaper);
     RECT measured = rect;
     DrawTextW(target_.dc(), u"&&", -1, &measured, DT_CALCRECT | DT_SINGLELINE);

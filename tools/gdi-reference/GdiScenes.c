@@ -427,16 +427,18 @@ static void bmpFiles(HDC dc, int parameter) {
     DeleteFileW(path);
 }
 
-static HFONT systemFace(void) {
+static HFONT tahoma(int height, int weight) {
     LOGFONTW font;
     memset(&font, 0, sizeof font);
-    font.lfHeight = -11;
-    font.lfWeight = FW_NORMAL;
+    font.lfHeight = height;
+    font.lfWeight = weight;
     font.lfCharSet = DEFAULT_CHARSET;
     font.lfQuality = NONANTIALIASED_QUALITY;
     wcscpy(font.lfFaceName, TEXT("Tahoma"));
     return CreateFontIndirectW(&font);
 }
+
+static HFONT systemFace(void) { return tahoma(-11, FW_NORMAL); }
 
 /* `parameter`: the DrawText flags; the four lines go black, white, red and blue, the last two
  * on an opaque yellow background. */
@@ -465,6 +467,123 @@ static void text(HDC dc, int parameter) {
     SelectObject(dc, previous);
     DeleteObject(font);
     DeleteObject(dark);
+}
+
+/* Text of characters whose advance real GDI measures as it draws them (Tahoma's bitmap strikes
+ * and outlines agree on these), so that line breaking, alignment and the calculated rectangle are
+ * compared on their own. `parameter`: the alignment. */
+static void textRules(HDC dc, int parameter) {
+    static const WCHAR robots[] = TEXT("Robots stop  2048   PDFs or tows 9 jobs");
+    static const WCHAR digits[] = TEXT("20482048204820482048   jobs");
+    static const struct {
+        const WCHAR* words;
+        int width;
+        int height;
+        UINT flags;
+    } cases[] = {
+        {robots, 40, 100, DT_WORDBREAK}, {robots, 61, 100, DT_WORDBREAK}, {robots, 62, 100, DT_WORDBREAK},
+        {TEXT("  sort   tops  "), 20, 100, DT_WORDBREAK}, {digits, 45, 60, DT_WORDBREAK},
+        {digits, 45, 60, DT_WORDBREAK | DT_EDITCONTROL}, {TEXT("Sort 9"), 60, 20, DT_SINGLELINE | DT_VCENTER},
+        {TEXT("Sort 9"), 60, 21, DT_SINGLELINE | DT_VCENTER}, {TEXT("Sort 9  "), 60, 26, DT_SINGLELINE | DT_BOTTOM},
+        {TEXT("Sort 9 \n tops\r\nPDFs  "), 40, 60, DT_WORDBREAK},
+    };
+    HFONT font = systemFace();
+    HGDIOBJ previous = SelectObject(dc, font);
+    HBRUSH red = CreateSolidBrush(RGB(220, 0, 0));
+    int i;
+    SetTextColor(dc, RGB(0, 0, 160));
+    SetBkColor(dc, RGB(255, 255, 0));
+    SetBkMode(dc, OPAQUE);
+    for (i = 0; i < (int)(sizeof cases / sizeof cases[0]); ++i) {
+        RECT box;
+        RECT calculated;
+        RECT edge;
+        SetRect(&box, 4 + (i % 5) * 76, 4 + (i / 5) * 104, 4 + (i % 5) * 76 + cases[i].width, 4 + (i / 5) * 104 + cases[i].height);
+        calculated = box;
+        DrawTextW(dc, cases[i].words, -1, &calculated, cases[i].flags | (UINT)parameter | DT_CALCRECT);
+        SetRect(&edge, calculated.right, calculated.top, calculated.right + 1, calculated.bottom + 1);
+        FillRect(dc, &edge, red);
+        SetRect(&edge, calculated.left, calculated.bottom, calculated.right, calculated.bottom + 1);
+        FillRect(dc, &edge, red);
+        DrawTextW(dc, cases[i].words, -1, &box, cases[i].flags | (UINT)parameter);
+    }
+    /* Lines wider than their boxes, which reach past the surface's left edge. */
+    for (i = 0; i < 2; ++i) {
+        RECT box;
+        SetRect(&box, -40, 178 + 18 * i, 24 + i, 192 + 18 * i);
+        DrawTextW(dc, robots, -1, &box, DT_SINGLELINE | DT_NOCLIP | (UINT)parameter);
+    }
+    /* Prefixes: '&' underlines what follows; a last one stands for itself. */
+    for (i = 0; i < 2; ++i) {
+        RECT box;
+        SetRect(&box, 100, 178 + 18 * i, 200, 192 + 18 * i);
+        DrawTextW(dc, i ? TEXT("&Sort &W &f") : TEXT("&Jobs t&ops"), -1, &box, DT_SINGLELINE | (UINT)parameter);
+    }
+    SelectObject(dc, previous);
+    DeleteObject(font);
+    DeleteObject(red);
+}
+
+/* Single lines cut short with an ellipsis, as list views and captions draw them, left, centred
+ * and right-aligned in boxes from too narrow for the ellipsis to wide enough for the text. The
+ * ellipsis itself is measured narrower than Wine draws it (9 pixels against 12), so the cuts fall
+ * elsewhere: the scene's residue, 0 when measured with Wine's widths. */
+static void textEllipsis(HDC dc, int parameter) {
+    static const WCHAR words[] = TEXT("Robots stop 2048 jobs");
+    static const UINT aligns[] = {DT_LEFT, DT_CENTER, DT_RIGHT};
+    HFONT font = systemFace();
+    HGDIOBJ previous = SelectObject(dc, font);
+    HBRUSH red = CreateSolidBrush(RGB(220, 0, 0));
+    int row;
+    int column;
+    (void)parameter;
+    SetTextColor(dc, RGB(0, 0, 160));
+    SetBkColor(dc, RGB(255, 255, 0));
+    SetBkMode(dc, OPAQUE);
+    for (row = 0; row < 12; ++row) {
+        for (column = 0; column < 3; ++column) {
+            int width = 4 + row * 9;
+            RECT box;
+            RECT calculated;
+            RECT edge;
+            SetRect(&box, 4 + column * 124, 4 + row * 18, 4 + column * 124 + width, 20 + row * 18);
+            calculated = box;
+            DrawTextW(dc, words, -1, &calculated, DT_SINGLELINE | DT_END_ELLIPSIS | DT_CALCRECT | aligns[column]);
+            SetRect(&edge, calculated.left, calculated.bottom, calculated.right, calculated.bottom + 1);
+            FillRect(dc, &edge, red);
+            DrawTextW(dc, words, -1, &box, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | aligns[column]);
+        }
+    }
+    SelectObject(dc, previous);
+    DeleteObject(font);
+    DeleteObject(red);
+}
+
+/* The faces the window system uses, drawn without measuring: the system face and the dialog
+ * font (whose 'J' and 'j' reach below the cell), and two sizes drawn from the outlines (where '|'
+ * does), regular or bold (`parameter`), plain, over an opaque rectangle, and with each
+ * character's advance given. */
+static void textFaces(HDC dc, int parameter) {
+    static const WCHAR mixed[] = TEXT("S1: 1.0/ 1.0GB Jjgqy %&@ il!|");
+    static const INT advances[] = {9, 3, 12, 0, 5, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7};
+    static const int heights[] = {-11, -12, -14, -20};
+    int i;
+    SetTextColor(dc, RGB(0, 100, 0));
+    SetBkColor(dc, RGB(255, 255, 0));
+    for (i = 0; i < 4; ++i) {
+        HFONT font = tahoma(heights[i], parameter);
+        HGDIOBJ previous = SelectObject(dc, font);
+        int top = 4 + i * 80;
+        RECT opaque;
+        SetRect(&opaque, 2, top + 24, 290, top + 46);
+        SetBkMode(dc, TRANSPARENT);
+        ExtTextOutW(dc, 4, top, 0, NULL, mixed, (UINT)wcslen(mixed), NULL);
+        ExtTextOutW(dc, 4, top + 26, ETO_OPAQUE, &opaque, mixed, (UINT)wcslen(mixed), NULL);
+        SetBkMode(dc, OPAQUE);
+        ExtTextOutW(dc, 4, top + 52, 0, NULL, mixed, (UINT)wcslen(mixed), advances);
+        SelectObject(dc, previous);
+        DeleteObject(font);
+    }
 }
 
 #define LINE_SCENES(width, name, residue)                                                   \
@@ -533,14 +652,23 @@ const GdiScene kGdiScenes[] = {
     {"bmp 24 bits top-down", 52, 13, 348, bmpFiles, 24 | kTopDownFile},
     {"bmp 32 bits", 52, 13, 0, bmpFiles, 32},
     {"bmp 32 bits bit fields", 52, 13, 0, bmpFiles, 32 | BI_BITFIELDS << 8},
-    /* Wine draws Tahoma with its bitmap strikes' advances but measures with the outlines'
-     * (one pixel narrower on a short line); we measure what we draw, so centred, right-aligned
-     * and wrapped lines sit a pixel or more apart. */
-    {"text left", 160, 164, 416, text, DT_LEFT | DT_WORDBREAK},
+    /* Wine draws Tahoma's bitmap strikes with the strikes' advances but measures text with the
+     * outlines' (GetTextExtentPoint32W: "S1: 1.0/ 1.0GB" is drawn 71 pixels wide, measured 69;
+     * the two lines here are drawn 137 and 71 wide, measured 143 and 78). We measure what we
+     * draw, as a device does, so our glyphs match but our opaque backgrounds and calculated
+     * rectangles end 6 or 7 pixels sooner, and centred and right-aligned lines sit 3 or 6 to 7
+     * pixels further right; measuring with Wine's widths takes each of these scenes to 0. */
+    {"text left", 160, 164, 338, text, DT_LEFT | DT_WORDBREAK},
     {"text centre", 160, 164, 3304, text, DT_CENTER | DT_WORDBREAK},
     {"text right", 160, 164, 2746, text, DT_RIGHT | DT_WORDBREAK},
-    {"text single line", 160, 164, 2576, text, DT_SINGLELINE | DT_VCENTER | DT_CENTER},
-    {"text calc rect", 160, 164, 884, text, DT_CALCRECT | DT_WORDBREAK},
+    {"text single line", 160, 164, 1656, text, DT_SINGLELINE | DT_VCENTER | DT_CENTER},
+    {"text calc rect", 160, 164, 650, text, DT_CALCRECT | DT_WORDBREAK},
+    {"text rules left", 384, 216, 0, textRules, DT_LEFT},
+    {"text rules centre", 384, 216, 0, textRules, DT_CENTER},
+    {"text rules right", 384, 216, 0, textRules, DT_RIGHT},
+    {"text ellipsis", 376, 224, 5003, textEllipsis, 0},
+    {"text faces regular", 300, 320, 0, textFaces, FW_NORMAL},
+    {"text faces bold", 300, 320, 0, textFaces, FW_BOLD},
 };
 
 const int kGdiSceneCount = (int)(sizeof kGdiScenes / sizeof kGdiScenes[0]);

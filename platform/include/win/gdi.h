@@ -115,6 +115,15 @@ typedef struct tagTEXTMETRICW {
     WCHAR tmDefaultChar; WCHAR tmBreakChar; BYTE tmItalic; BYTE tmUnderlined; BYTE tmStruckOut;
     BYTE tmPitchAndFamily; BYTE tmCharSet;
 } TEXTMETRICW, *LPTEXTMETRICW;
+#define TMPF_FIXED_PITCH 0x01
+#define TMPF_VECTOR 0x02
+#define TMPF_TRUETYPE 0x04
+#define FF_DONTCARE 0x00
+#define FF_ROMAN 0x10
+#define FF_SWISS 0x20
+#define FF_MODERN 0x30
+#define FF_SCRIPT 0x40
+#define FF_DECORATIVE 0x50
 
 VLT_API HDC CreateCompatibleDC(HDC dc);
 VLT_API BOOL DeleteDC(HDC dc);
