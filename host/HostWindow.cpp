@@ -47,7 +47,10 @@ void HostWindow::paint() {
     // The background is painted whatever the erase flag says: modules draw over it each time.
     FillRect(dc, &ps.rcPaint, background_);
     HostRect rect = hostRect();
-    plugins_.forEach([&](const Plugin& p) { p.paint(dc, rect); });
+    {
+        registry::RegistryStore::SingleLook oneMoment;
+        plugins_.forEach([&](const Plugin& p) { p.paint(dc, rect); });
+    }
     EndPaint(window_, &ps);
     repaintAfterRegistryEdit();
 }
@@ -55,6 +58,7 @@ void HostWindow::paint() {
 void HostWindow::tick() {
     repaintAfterRegistryEdit();
     files::TickScan scan;
+    registry::RegistryStore::SingleLook oneMoment;
     plugins_.forEach([&](const Plugin& p) { p.timer(window_); });
     taskbar_.tick();
 }

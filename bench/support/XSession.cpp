@@ -1,6 +1,7 @@
 #include "support/XSession.h"
 
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -206,6 +207,24 @@ std::vector<uint32_t> XServer::grab(Window window) {
         for (int x = 0; x < image->width; ++x) pixels.push_back(uint32_t(XGetPixel(image, x, y)) & 0xFFFFFF);
     XDestroyImage(image);
     return pixels;
+}
+
+bool XServer::click(Window window, int x, int y) {
+    Window child = 0;
+    int rootX = 0, rootY = 0;
+    if (!XTranslateCoordinates(display_, window, DefaultRootWindow(display_), x, y, &rootX, &rootY, &child)) return false;
+    // A person's click: the pointer arrives, then the button goes down and up a moment later.
+    bool sent = XTestFakeMotionEvent(display_, -1, rootX, rootY, CurrentTime) &&
+                XTestFakeButtonEvent(display_, 1, True, 30) && XTestFakeButtonEvent(display_, 1, False, 30);
+    XSync(display_, False);
+    return sent;
+}
+
+bool XServer::pressKey(const std::string& keysymName) {
+    KeyCode code = XKeysymToKeycode(display_, XStringToKeysym(keysymName.c_str()));
+    bool sent = code && XTestFakeKeyEvent(display_, code, True, CurrentTime) && XTestFakeKeyEvent(display_, code, False, 30);
+    XSync(display_, False);
+    return sent;
 }
 
 std::optional<double> firstFrame(XServer& x, const std::string& title, uint32_t colour, Clock::time_point started,

@@ -1,5 +1,5 @@
-// For the window benchmarks: an Xvfb server of their own, programs started on it, what those
-// programs cost the machine (/proc) and what their windows show (XGetImage).
+// For the window benchmarks and tests: an Xvfb server of their own, programs started on it, what
+// those programs cost the machine (/proc), what their windows show (XGetImage) and input (XTEST).
 #pragma once
 
 #include <X11/Xlib.h>
@@ -66,6 +66,10 @@ public:
     Window findWindow(const std::string& title);
     // The window's pixels as 0x00RRGGBB; empty when it cannot be read.
     std::vector<uint32_t> grab(Window window);
+    // Input as a person's mouse and keyboard make it (XTEST): a left click at a point of the
+    // window, and a key pressed and released by its keysym name ("Escape", "Tab").
+    bool click(Window window, int x, int y);
+    bool pressKey(const std::string& keysymName);
 
 private:
     pid_t server_ = -1;

@@ -47,6 +47,35 @@ bool pressEnter(HWND dialog, HWND focus) {
     return true;
 }
 
+// The focusable members of the control's group: from the nearest WS_GROUP sibling at or
+// before it up to the next one; labels, group boxes and property pages are never focused.
+std::vector<HWND> groupMembers(user::Window& control) {
+    auto& siblings = control.parent->children;
+    auto at = std::find(siblings.begin(), siblings.end(), &control);
+    auto first = at;
+    while (first != siblings.begin() && !((*first)->style & WS_GROUP)) --first;
+    auto end = std::find_if(at + 1, siblings.end(), [](user::Window* w) { return w->style & WS_GROUP; });
+    std::vector<HWND> members;
+    for (auto it = first; it != end; ++it) {
+        user::Window* member = *it;
+        if (!member->ownVisible() || !member->ownEnabled() || isDialog(member->handle())) continue;
+        if (dialogCode(member->handle(), {}) & DLGC_STATIC) continue;
+        members.push_back(member->handle());
+    }
+    return members;
+}
+
+HWND nextInGroup(HWND control, bool backwards) {
+    user::Window* window = user::windowTree().find(control);
+    if (!window || !window->parent) return nullptr;
+    auto members = groupMembers(*window);
+    auto at = std::find(members.begin(), members.end(), control);
+    if (at == members.end()) return nullptr;
+    size_t index = size_t(at - members.begin());
+    size_t count = members.size();
+    return members[backwards ? (index + count - 1) % count : (index + 1) % count];
+}
+
 }  // namespace
 
 void focusControl(HWND control) {
@@ -101,6 +130,13 @@ bool translateDialogKey(HWND dialog, const MSG& msg) {
         return true;
     case VK_RETURN: return pressEnter(dialog, focus);
     case VK_ESCAPE: pressButton(dialog, IDCANCEL); return true;
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN:
+        if (code & DLGC_WANTARROWS) return false;
+        focusControl(nextInGroup(focus, key == VK_LEFT || key == VK_UP));
+        return true;
     }
     return false;
 }

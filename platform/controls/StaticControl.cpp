@@ -37,6 +37,7 @@ LRESULT StaticControl::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_PAINT: paint([this](HDC dc, const RECT& client) { draw(dc, client); }); return 0;
     case WM_ERASEBKGND: return 1;
+    case WM_GETDLGCODE: return DLGC_STATIC;
     case STM_SETICON: {
         HICON previous = icon_;
         icon_ = reinterpret_cast<HICON>(wParam);

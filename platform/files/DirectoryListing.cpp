@@ -5,8 +5,6 @@
 #include "files/HostFolder.h"
 #include "runtime/CaseFold.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 
 namespace vlt::files {
@@ -23,10 +21,7 @@ std::optional<DeviceEntry> describeChild(const ResolvedPath& folder, const std::
     if (!name) return std::nullopt;
     if (folder.place == ResolvedPath::Place::DeviceRoot && isHiddenByCard(*name)) return std::nullopt;
     const std::string hostPath = folder.hostPath + "/" + hostName;
-    struct stat info;
-    if (lstat(hostPath.c_str(), &info) != 0) return std::nullopt;
-    if (S_ISLNK(info.st_mode) && !staysInside(hostPath, folder.boundary)) return std::nullopt;
-    return describeHostEntry(hostPath, *name);
+    return describeListedEntry(hostPath, *name, [&] { return staysInside(hostPath, folder.boundary); });
 }
 
 void appendCards(std::vector<DeviceEntry>& entries) {

@@ -19,12 +19,7 @@ DWORD attributesOf(const struct statx& info) {
     return FILE_ATTRIBUTE_ARCHIVE | (info.stx_mode & S_IWUSR ? 0 : FILE_ATTRIBUTE_READONLY);
 }
 
-}  // namespace
-
-std::optional<DeviceEntry> describeHostEntry(const std::string& hostPath, std::u16string name) {
-    struct statx info;
-    if (statx(AT_FDCWD, hostPath.c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &info) != 0)
-        return std::nullopt;
+std::optional<DeviceEntry> entryOf(const struct statx& info, std::u16string name) {
     if (!S_ISDIR(info.stx_mode) && !S_ISREG(info.stx_mode)) {
         errno = EACCES;  // pipes, sockets and devices have no place on the device
         return std::nullopt;
@@ -37,6 +32,27 @@ std::optional<DeviceEntry> describeHostEntry(const std::string& hostPath, std::u
     entry.lastWriteTime = fileTimeOf(info.stx_mtime);
     entry.size = S_ISDIR(info.stx_mode) ? 0 : info.stx_size;
     return entry;
+}
+
+bool lookAt(const std::string& hostPath, int flags, struct statx& info) {
+    return statx(AT_FDCWD, hostPath.c_str(), flags, STATX_BASIC_STATS | STATX_BTIME, &info) == 0;
+}
+
+}  // namespace
+
+std::optional<DeviceEntry> describeHostEntry(const std::string& hostPath, std::u16string name) {
+    struct statx info;
+    if (!lookAt(hostPath, 0, info)) return std::nullopt;
+    return entryOf(info, std::move(name));
+}
+
+std::optional<DeviceEntry> describeListedEntry(const std::string& hostPath, std::u16string name,
+                                               const std::function<bool()>& mayFollowLink) {
+    struct statx info;
+    if (!lookAt(hostPath, AT_SYMLINK_NOFOLLOW, info)) return std::nullopt;
+    if (!S_ISLNK(info.stx_mode)) return entryOf(info, std::move(name));
+    if (!mayFollowLink()) return std::nullopt;
+    return describeHostEntry(hostPath, std::move(name));
 }
 
 }  // namespace vlt::files

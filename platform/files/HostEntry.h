@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,5 +20,10 @@ struct DeviceEntry {
 // Null, with errno set, when the host entry cannot be read or is neither file nor folder;
 // symlinks are followed.
 std::optional<DeviceEntry> describeHostEntry(const std::string& hostPath, std::u16string name);
+
+// The same for an entry met in a folder listing, looked at once unless it is a symlink, which
+// is followed only when `mayFollowLink` says so.
+std::optional<DeviceEntry> describeListedEntry(const std::string& hostPath, std::u16string name,
+                                               const std::function<bool()>& mayFollowLink);
 
 }  // namespace vlt::files

@@ -147,7 +147,7 @@ bool RegistryStore::lockedSave(const std::function<bool(RegistryTree&)>& edit) {
         reportSaveFailure("its lock file cannot be made (" + systemError() + ")");
         return false;
     }
-    refresh();
+    refresh(Look::Always);
     RegistryTree edited = saved_;
     if (!edit(edited) || edited == saved_) return true;
     if (!save(edited)) return false;
@@ -162,6 +162,18 @@ uint64_t RegistryStore::changesFromDisk() {
     return changesFromDisk_;
 }
 
+RegistryStore::SingleLook::SingleLook() {
+    RegistryStore& store = instance();
+    std::lock_guard lock(store.mutex_);
+    ++store.singleLooks_;
+}
+
+RegistryStore::SingleLook::~SingleLook() {
+    RegistryStore& store = instance();
+    std::lock_guard lock(store.mutex_);
+    if (--store.singleLooks_ == 0) store.lookedOnce_ = false;
+}
+
 RegistryStore::FileIdentity RegistryStore::identityOf(const std::string& path) {
     struct stat status;
     if (::stat(path.c_str(), &status) != 0) return {};
@@ -169,7 +181,7 @@ RegistryStore::FileIdentity RegistryStore::identityOf(const std::string& path) {
             status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
 }
 
-void RegistryStore::refresh() {
+void RegistryStore::refresh(Look look) {
     std::string path = storePath();
     if (path != path_) {
         path_ = path;
@@ -180,6 +192,8 @@ void RegistryStore::refresh() {
         pending_.clear();
         view_.reset();
     }
+    if (look == Look::OncePerSingleLook && singleLooks_ > 0 && lookedOnce_) return;
+    lookedOnce_ = singleLooks_ > 0;
     FileIdentity identity = identityOf(path_);
     if (identity == loaded_ || (problem_ && identity == problem_->identity)) return;
     std::optional<FileIdentity> before = loaded_;

@@ -46,6 +46,16 @@ public:
     // is checked first. Watchers compare it with what they saw last.
     uint64_t changesFromDisk();
 
+    // While one lives, the file is looked at once, at the first read: a paint reads many
+    // values in one moment. Saves still look again under the file lock.
+    class SingleLook {
+    public:
+        SingleLook();
+        ~SingleLook();
+        SingleLook(const SingleLook&) = delete;
+        SingleLook& operator=(const SingleLook&) = delete;
+    };
+
 private:
     struct FileIdentity {
         bool exists = false;
@@ -69,7 +79,8 @@ private:
     };
 
     static FileIdentity identityOf(const std::string& path);
-    void refresh();
+    enum class Look { OncePerSingleLook, Always };
+    void refresh(Look look = Look::OncePerSingleLook);
     void reload(const FileIdentity& identity);
     void noteProblem(const FileIdentity& identity, std::string description, bool canSetAside);
     bool lockedSave(const std::function<bool(RegistryTree&)>& edit);
@@ -90,6 +101,8 @@ private:
     std::optional<RegistryTree> view_;
     std::vector<PendingEdit> pending_;
     uint64_t changesFromDisk_ = 0;
+    int singleLooks_ = 0;
+    bool lookedOnce_ = false;
 };
 
 }  // namespace vlt::registry

@@ -21,11 +21,12 @@ void exposeArea(Window& window) {
     desktop().markChanged();
 }
 
+// The top of a child's z-order is its parent's first tab stop.
 void raiseWindow(Window& window) {
     if (window.parent) {
         auto& siblings = window.parent->children;
         std::erase(siblings, &window);
-        siblings.push_back(&window);
+        siblings.insert(siblings.begin(), &window);
     } else {
         windowTree().raise(&window);
     }

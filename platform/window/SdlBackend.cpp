@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -64,15 +65,14 @@ std::vector<int16_t> beepSamples() {
 SDL_Rect toSdl(const DamageRect& r) { return {r.x, r.y, r.width, r.height}; }
 
 // The window system's connection, so the loop can sleep in one poll() on it and its own
-// descriptors; -1 where SDL does not say (then the loop looks for events every 10 ms).
-int connectionOf(SDL_Window* window) {
+// descriptors; null where SDL does not say (then the loop looks for events every 10 ms).
+Display* connectionOf(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
 #ifdef SDL_VIDEO_DRIVER_X11
-    if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
-        return ConnectionNumber(info.info.x11.display);
+    if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) return info.info.x11.display;
 #endif
-    return -1;
+    return nullptr;
 }
 
 bool isOffscreen() {
@@ -89,6 +89,9 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const WindowSetup& setup, std::stri
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // A clock on the screen is no reason to keep the display awake (SDL's default would).
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // SDL connects to the session bus as it starts; where there is none, libdbus would run
+    // dbus-launch to start one and wait for it. The window needs no bus.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return nullptr;
@@ -105,9 +108,7 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const WindowSetup& setup, std::stri
     }
     backend->shown_ = {setup.screenWidth, setup.screenHeight,
                        std::vector<uint32_t>(size_t(setup.screenWidth) * size_t(setup.screenHeight))};
-    backend->displayFd_ = connectionOf(backend->window_);
-    backend->arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-    backend->wait_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
+    backend->display_ = connectionOf(backend->window_);
     SDL_StartTextInput();
     backend->redrawAll();
     return backend;
@@ -166,8 +167,10 @@ void SdlBackend::saveScreenshot() {
     std::fflush(stdout);
 }
 
+// Cursors come from the theme's files, so they are loaded when first shown, after the first frame.
 void SdlBackend::setCursor(CursorShape shape) {
-    SDL_Cursor* cursor = shape == CursorShape::Wait ? wait_ : arrow_;
+    SDL_Cursor*& cursor = shape == CursorShape::Wait ? wait_ : arrow_;
+    if (!cursor) cursor = SDL_CreateSystemCursor(shape == CursorShape::Wait ? SDL_SYSTEM_CURSOR_WAIT : SDL_SYSTEM_CURSOR_ARROW);
     if (cursor) SDL_SetCursor(cursor);
 }
 
@@ -198,18 +201,37 @@ bool SdlBackend::handlePending() {
     return any;
 }
 
+// Without reading the connection: SDL's pumping costs a few failed reads of the X socket.
+bool SdlBackend::eventsWaiting() const {
+    return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0 ||
+           XEventsQueued(display_, QueuedAlready) > 0;
+}
+
 void SdlBackend::block(std::vector<pollfd>& fds, int timeoutMs) {
+    if (!display_) return blockUnwatched(fds, timeoutMs);
+    // Events Xlib queued while the loop worked (read along with a reply) are taken before
+    // sleeping; after it, only a readable connection can have brought more. No flush is needed:
+    // SDL flushes or syncs after each request this back-end makes.
+    if (eventsWaiting() && handlePending()) timeoutMs = 0;
+    fds.push_back({ConnectionNumber(display_), POLLIN, 0});
+    pollFor(fds, timeoutMs);
+    bool displayReady = fds.back().revents != 0;
+    fds.pop_back();
+    if (displayReady) handlePending();
+}
+
+// Where SDL gives no connection to watch, its events are looked for every 10 ms.
+void SdlBackend::blockUnwatched(std::vector<pollfd>& fds, int timeoutMs) {
     if (handlePending()) timeoutMs = 0;
-    if (displayFd_ >= 0) fds.push_back({displayFd_, POLLIN, 0});
-    else if (!isOffscreen() && (timeoutMs < 0 || timeoutMs > kUnwatchedPollMs)) timeoutMs = kUnwatchedPollMs;
+    if (!isOffscreen() && (timeoutMs < 0 || timeoutMs > kUnwatchedPollMs)) timeoutMs = kUnwatchedPollMs;
+    pollFor(fds, timeoutMs);
+    handlePending();
+}
+
+void SdlBackend::pollFor(std::vector<pollfd>& fds, int timeoutMs) {
     while (poll(fds.data(), fds.size(), timeoutMs) < 0 && errno == EINTR) {
         // A signal's handler wrote to the wake pipe; the next poll sees it at once.
     }
-    // Events Xlib queued while the loop worked were taken before sleeping; after it, only a
-    // readable connection can have brought more.
-    bool displayReady = displayFd_ < 0 || fds.back().revents;
-    if (displayFd_ >= 0) fds.pop_back();
-    if (displayReady) handlePending();
 }
 
 void SdlBackend::handleKey(const SDL_Event& event) {

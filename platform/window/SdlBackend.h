@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+struct _XDisplay;
 struct SDL_Window;
 struct SDL_Cursor;
 union SDL_Event;
@@ -33,6 +34,9 @@ protected:
 private:
     explicit SdlBackend(const WindowSetup& setup) : setup_(setup) {}
     bool handlePending();
+    bool eventsWaiting() const;
+    void blockUnwatched(std::vector<pollfd>& fds, int timeoutMs);
+    void pollFor(std::vector<pollfd>& fds, int timeoutMs);
     void handle(const SDL_Event& event);
     void handleKey(const SDL_Event& event);
     void handleButton(const SDL_Event& event);
@@ -44,7 +48,7 @@ private:
     ScaledView view_;
     ScreenImage shown_;
     bool penDown_ = false;
-    int displayFd_ = -1;  // the X connection, polled beside the loop's own descriptors
+    _XDisplay* display_ = nullptr;  // the X connection, polled beside the loop's own descriptors
     SDL_Window* window_ = nullptr;
     SDL_Cursor* arrow_ = nullptr;
     SDL_Cursor* wait_ = nullptr;

@@ -178,6 +178,24 @@ TEST_F(HostProgram, FirstRunMakesMyDocuments) {
     EXPECT_TRUE(std::filesystem::is_directory(host.path("root/My Documents")));
 }
 
+// Where no session bus runs but a display is named, libdbus would start a bus with
+// dbus-launch and wait for it; the offscreen driver ignores the display.
+TEST_F(HostProgram, WindowStartsNoSessionBus) {
+    namespace fs = std::filesystem;
+    const std::string bin = host.path("bin"), launcher = bin + "/dbus-launch";
+    fs::create_directories(bin);
+    std::ofstream(launcher) << "#!/bin/sh\ntouch \"$0.ran\"\nexit 1\n";
+    fs::permissions(launcher, fs::perms::owner_all);
+    vlt::test::CommandResult r = vlt::test::runCommand(
+        "env -u DBUS_SESSION_BUS_ADDRESS DISPLAY=:9999 PATH='" + bin + "':\"$PATH\" SDL_VIDEODRIVER=offscreen '" +
+            vlt::test::hostBinary() + "' --root '" + host.path("root") + "' --registry '" + host.path("registry.reg") +
+            "' --script '" + host.writeScript("echo shown\n") + "'",
+        host.folder());
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "shown\n");
+    EXPECT_FALSE(fs::exists(launcher + ".ran"));
+}
+
 TEST_F(HostProgram, HelpNamesEveryOptionAndBadOptionsFail) {
     HostResult help = host.run("--help");
     EXPECT_EQ(help.exitCode, 0);

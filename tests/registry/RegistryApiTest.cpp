@@ -4,6 +4,7 @@
 #include "support/RegistryFixture.h"
 
 #include "registry/OpenKeys.h"
+#include "registry/RegistryStore.h"
 
 namespace {
 
@@ -138,6 +139,37 @@ TEST_F(RegistryApi, AnEditOnDiskIsSeenAtTheNextQuery) {
     writeFileExternally("Windows Registry Editor Version 5.00\n");
     EXPECT_EQ(queryText(key, u"Adjust_X", text), ERROR_KEY_DELETED);
     EXPECT_EQ(setText(key, u"Adjust_X", u"1"), ERROR_KEY_DELETED);
+    RegCloseKey(key);
+}
+
+// A paint reads in one moment: the file is looked at once, at its first read, and an edit
+// made on disk meanwhile shows at the next moment. A save in the moment still keeps that edit.
+TEST_F(RegistryApi, InASingleLookTheFileIsReadOnceAndSavesStillKeepEditsOnDisk) {
+    const std::string header = "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Veltrand\\Memslot]\n";
+    HKEY key = createKey(u"Software\\Veltrand\\Memslot");
+    ASSERT_EQ(setText(key, u"Adjust_X", u"0"), ERROR_SUCCESS);
+    ASSERT_EQ(RegFlushKey(key), ERROR_SUCCESS);
+    std::u16string text;
+    {
+        vlt::registry::RegistryStore::SingleLook oneMoment;
+        EXPECT_EQ(queryText(key, u"Adjust_X", text), ERROR_SUCCESS);
+        writeFileExternally(header + "\"Adjust_X\"=\"-20\"\n");
+        EXPECT_EQ(queryText(key, u"Adjust_X", text), ERROR_SUCCESS);
+        EXPECT_EQ(text, u"0") << "the same moment";
+    }
+    EXPECT_EQ(queryText(key, u"Adjust_X", text), ERROR_SUCCESS);
+    EXPECT_EQ(text, u"-20");
+
+    {
+        vlt::registry::RegistryStore::SingleLook oneMoment;
+        EXPECT_EQ(queryText(key, u"Adjust_X", text), ERROR_SUCCESS);
+        writeFileExternally(header + "\"Adjust_X\"=\"-20\"\n\"Adjust_Y\"=\"7\"\n");
+        HKEY other = createKey(u"Software\\Veltrand\\Clock");
+        ASSERT_EQ(setText(other, u"Bold", u"3"), ERROR_SUCCESS);
+        RegCloseKey(other);
+    }
+    EXPECT_NE(fileText().find("\"Adjust_Y\"=\"7\""), std::string::npos) << fileText();
+    EXPECT_NE(fileText().find("\"Bold\"=\"3\""), std::string::npos) << fileText();
     RegCloseKey(key);
 }
 
