@@ -1,6 +1,6 @@
 #include "gdi/Blitter.h"
 
-#include "gdi/Color.h"
+#include "gdi/StretchAxis.h"
 
 #include <algorithm>
 #include <vector>
@@ -10,6 +10,26 @@ namespace vlt::gdi {
 namespace {
 
 unsigned ropIndex(DWORD rop) { return (rop >> 16) & 0xFF; }
+
+struct Block {
+    int left, top, right, bottom;
+};
+
+// The destination value for the source pixels one destination pixel of a shrink stands for,
+// merged as `stretchMode` says: colour-table entries merge as colours, other pixels as stored.
+// Without merging, a shrink keeps the last column and the first row of each run.
+uint32_t mergedBlock(const Surface& source, const Block& block, int stretchMode, ColourTranslation& translate) {
+    if (stretchMode != BLACKONWHITE && stretchMode != WHITEONBLACK) return translate(source.value(block.right, block.top));
+    bool asColours = source.format().isIndexed() && !source.format().isMonochromeDevice();
+    uint32_t merged = stretchMode == BLACKONWHITE ? ~0u : 0u;
+    for (int y = block.top; y <= block.bottom; ++y) {
+        for (int x = block.left; x <= block.right; ++x) {
+            uint32_t pixel = asColours ? source.pixel(x, y) : source.value(x, y);
+            merged = stretchMode == BLACKONWHITE ? merged & pixel : merged | pixel;
+        }
+    }
+    return asColours ? translate.destValueOf(merged) : translate(merged);
+}
 
 }  // namespace
 
@@ -30,29 +50,21 @@ uint32_t Blitter::apply(DWORD rop, uint32_t source, uint32_t destination, uint32
         uint32_t d = (i & 1) ? destination : ~destination;
         result |= p & s & d;
     }
-    return result & kWhite;
+    return result;
 }
 
-void Blitter::convertRow(const Surface& source, const Surface& dest, uint32_t* row, int count,
-                         const MonoColours& mono) {
-    bool sourceMono = source.bitsPerPixel() == 1;
-    bool destMono = dest.bitsPerPixel() == 1;
-    if (sourceMono && !destMono) {
-        for (int i = 0; i < count; ++i) row[i] = row[i] ? mono.oneBit : mono.zeroBit;
-    } else if (destMono && !sourceMono) {
-        for (int i = 0; i < count; ++i) row[i] = row[i] == mono.sourceBackground ? kWhite : kBlack;
-    }
-}
-
-void Blitter::combineRow(Painter& dest, int x, int y, int count, uint32_t* sourceRow, DWORD rop,
-                         uint32_t pattern) {
+void Blitter::combineRow(Painter& dest, int x, int y, int count, uint32_t* sourceValues, DWORD rop,
+                         uint32_t patternValue) {
     Surface& surface = dest.surface();
+    uint32_t mask = surface.format().valueMask();
     if (rop != SRCCOPY) {
-        std::vector<uint32_t> destRow(static_cast<size_t>(count), 0u);
-        surface.readSpan(x, y, count, destRow.data());
-        for (int i = 0; i < count; ++i) sourceRow[i] = apply(rop, sourceRow[i], destRow[size_t(i)], pattern);
+        std::vector<uint32_t> destValues(static_cast<size_t>(count), 0u);
+        surface.readValues(x, y, count, destValues.data());
+        for (int i = 0; i < count; ++i) {
+            sourceValues[i] = apply(rop, sourceValues[i], destValues[size_t(i)], patternValue) & mask;
+        }
     }
-    surface.writeSpan(x, y, count, sourceRow);
+    surface.writeValues(x, y, count, sourceValues);
 }
 
 void Blitter::copy(Painter& dest, const RECT& destRect, const Surface& source, POINT sourceTopLeft,
@@ -66,40 +78,44 @@ void Blitter::copy(Painter& dest, const RECT& destRect, const Surface& source, P
     if (isEmptyRect(area)) return;
     int count = area.right - area.left;
     std::vector<uint32_t> row(static_cast<size_t>(count));
+    ColourTranslation translate(source.format(), dest.surface().format(), mono);
+    uint32_t patternValue = dest.surface().format().valueOf(pattern);
     // Copying down within one surface reads rows before they are overwritten.
     bool upward = &source == &dest.surface() && shiftY < 0;
     for (int i = 0; i < area.bottom - area.top; ++i) {
         int y = upward ? area.bottom - 1 - i : area.top + i;
-        source.readSpan(area.left + shiftX, y + shiftY, count, row.data());
-        convertRow(source, dest.surface(), row.data(), count, mono);
-        combineRow(dest, area.left, y, count, row.data(), rop, pattern);
+        source.readValues(area.left + shiftX, y + shiftY, count, row.data());
+        for (uint32_t& value : row) value = translate(value);
+        combineRow(dest, area.left, y, count, row.data(), rop, patternValue);
     }
 }
 
-void Blitter::stretch(Painter& dest, const RECT& destRect, const Surface& source,
-                      const RECT& sourceRect, DWORD rop, uint32_t pattern, const MonoColours& mono) {
-    int destWidth = destRect.right - destRect.left;
-    int destHeight = destRect.bottom - destRect.top;
-    int sourceWidth = sourceRect.right - sourceRect.left;
-    int sourceHeight = sourceRect.bottom - sourceRect.top;
+void Blitter::stretch(Painter& dest, const RECT& destRect, const Surface& source, const RECT& sourceRect,
+                      DWORD rop, uint32_t pattern, const MonoColours& mono, int stretchMode) {
+    StretchAxis columns(sourceRect.left, sourceRect.right - sourceRect.left, destRect.left,
+                        destRect.right - destRect.left);
+    StretchAxis rows(sourceRect.top, sourceRect.bottom - sourceRect.top, destRect.top,
+                     destRect.bottom - destRect.top);
     RECT area = intersectRects(destRect, dest.clip());
-    if (isEmptyRect(area) || sourceWidth <= 0 || sourceHeight <= 0) return;
+    if (isEmptyRect(area) || columns.empty() || rows.empty()) return;
+    ColourTranslation translate(source.format(), dest.surface().format(), mono);
+    uint32_t patternValue = dest.surface().format().valueOf(pattern);
     std::vector<uint32_t> row;
     for (int y = area.top; y < area.bottom; ++y) {
-        int sourceY = sourceRect.top + int(int64_t(y - destRect.top) * sourceHeight / destHeight);
-        if (sourceY < 0 || sourceY >= source.height()) continue;
+        int top = std::max(rows.first(y), 0);
+        int bottom = std::min(rows.last(y), source.height() - 1);
+        if (top > bottom) continue;
         row.clear();
         int firstX = area.left;
         // Source columns grow with x, so the ones inside the source form one run.
         for (int x = area.left; x < area.right; ++x) {
-            int sourceX = sourceRect.left + int(int64_t(x - destRect.left) * sourceWidth / destWidth);
-            if (sourceX < 0 || sourceX >= source.width()) continue;
+            int left = std::max(columns.first(x), 0);
+            int right = std::min(columns.last(x), source.width() - 1);
+            if (left > right) continue;
             if (row.empty()) firstX = x;
-            row.push_back(source.pixel(sourceX, sourceY));
+            row.push_back(mergedBlock(source, {left, top, right, bottom}, stretchMode, translate));
         }
-        if (row.empty()) continue;
-        convertRow(source, dest.surface(), row.data(), int(row.size()), mono);
-        combineRow(dest, firstX, y, int(row.size()), row.data(), rop, pattern);
+        if (!row.empty()) combineRow(dest, firstX, y, int(row.size()), row.data(), rop, patternValue);
     }
 }
 
@@ -107,10 +123,11 @@ void Blitter::pattern(Painter& dest, const RECT& rect, DWORD rop, uint32_t patte
     RECT area = intersectRects(rect, dest.clip());
     if (isEmptyRect(area)) return;
     int count = area.right - area.left;
+    uint32_t patternValue = dest.surface().format().valueOf(pattern);
     std::vector<uint32_t> row(static_cast<size_t>(count));
     for (int y = area.top; y < area.bottom; ++y) {
         std::fill(row.begin(), row.end(), 0u);
-        combineRow(dest, area.left, y, count, row.data(), rop, pattern);
+        combineRow(dest, area.left, y, count, row.data(), rop, patternValue);
     }
 }
 

@@ -16,12 +16,6 @@ inline COLORREF colorrefFromRgb(uint32_t rgb) { return rgbFromColorref(rgb); }
 constexpr uint32_t kBlack = 0x000000;
 constexpr uint32_t kWhite = 0xFFFFFF;
 
-// The nearer of black and white, as a monochrome bitmap stores a colour.
-inline bool isLight(uint32_t rgb) {
-    unsigned sum = ((rgb >> 16) & 0xFF) + ((rgb >> 8) & 0xFF) + (rgb & 0xFF);
-    return sum >= 384;
-}
-
 // `over` laid on `under` with coverage 0..255.
 inline uint32_t blendRgb(uint32_t under, uint32_t over, unsigned coverage) {
     uint32_t result = 0;

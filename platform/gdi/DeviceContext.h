@@ -23,6 +23,7 @@ struct DcState {
     COLORREF backgroundColor = RGB(255, 255, 255);
     int backgroundMode = OPAQUE;
     POINT position{0, 0};
+    int stretchMode = BLACKONWHITE;
     std::optional<RECT> clip;  // device coordinates; none: the whole surface
 };
 

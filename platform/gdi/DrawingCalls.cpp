@@ -190,8 +190,22 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX
     Blitter::stretch(painter, {topLeft.x, topLeft.y, topLeft.x + width, topLeft.y + height},
                      source->surface(),
                      {sourceTopLeft.x, sourceTopLeft.y, sourceTopLeft.x + srcWidth, sourceTopLeft.y + srcHeight},
-                     rop, brushPattern(*target), target->monoColoursFrom(*source));
+                     rop, brushPattern(*target), target->monoColoursFrom(*source), target->state().stretchMode);
     return TRUE;
+}
+
+// HALFTONE is taken as COLORONCOLOR: no averaging of the dropped pixels.
+int SetStretchBltMode(HDC dc, int mode) {
+    DeviceContext* context = DeviceContext::fromHandle(dc);
+    if (!context || mode < BLACKONWHITE || mode > HALFTONE) return 0;
+    int previous = context->state().stretchMode;
+    context->state().stretchMode = mode;
+    return previous;
+}
+
+int GetStretchBltMode(HDC dc) {
+    DeviceContext* context = DeviceContext::fromHandle(dc);
+    return context ? context->state().stretchMode : 0;
 }
 
 int IntersectClipRect(HDC dc, int left, int top, int right, int bottom) {

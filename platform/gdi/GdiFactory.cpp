@@ -12,7 +12,7 @@ namespace {
 
 HBITMAP bitmapHolding(const PixelImage& image, int bitsPerPixel, int rowAlignment, bool isDibSection) {
     if (image.pixels.size() < size_t(image.width) * size_t(image.height)) return nullptr;
-    auto surface = Surface::allocate(image.width, image.height, bitsPerPixel, rowAlignment, false);
+    auto surface = Surface::allocate(image.width, image.height, PixelFormat::direct(bitsPerPixel), rowAlignment, false);
     if (!surface) return nullptr;
     std::vector<uint32_t> row(static_cast<size_t>(image.width));
     for (int y = 0; y < image.height; ++y) {
@@ -27,7 +27,8 @@ HBITMAP bitmapHolding(const PixelImage& image, int bitsPerPixel, int rowAlignmen
 HBITMAP createBitmapFromImage(const PixelImage& image) { return bitmapHolding(image, 32, 2, false); }
 
 HBITMAP createDibSectionFromImage(const PixelImage& image) {
-    return bitmapHolding(image, image.sourceBitCount == 32 ? 32 : 24, 4, true);
+    const int depth = image.sourceBitCount == 16 || image.sourceBitCount == 32 ? image.sourceBitCount : 24;
+    return bitmapHolding(image, depth, 4, true);
 }
 
 HICON createIconFromImage(const PixelImage& image) {
@@ -51,7 +52,7 @@ SIZE iconSize(HICON icon) {
 
 HDC createTargetDC(const SurfaceView& target, POINT origin, const RECT& clip) {
     auto surface = Surface::wrap(reinterpret_cast<uint8_t*>(target.pixels), target.width,
-                                 target.height, 32, target.strideBytes, true);
+                                 target.height, target.strideBytes, true);
     if (!surface) return nullptr;
     return static_cast<HDC>((new DeviceContext(std::move(surface), origin, clip))->handle());
 }

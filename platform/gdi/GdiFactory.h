@@ -11,8 +11,8 @@ namespace vlt::gdi {
 // A bitmap holding the picture: a device-dependent, 32-bit bitmap, as LoadBitmapW gives.
 HBITMAP createBitmapFromImage(const PixelImage& image);
 
-// A DIB section holding the picture in the bit depth it was stored with where that is 24 or 32
-// bits, else 24 bits (what SHLoadDIBitmap gives).
+// A DIB section holding the picture in the bit depth it was stored with where that is 16 (as
+// 5-5-5, whatever masks the file had), 24 or 32 bits, else 24 bits (what SHLoadDIBitmap gives).
 HBITMAP createDibSectionFromImage(const PixelImage& image);
 
 // An icon: colour pixels plus the transparency mask (or alpha) of the image.

@@ -2,6 +2,7 @@
 
 #include "gdi/Color.h"
 #include "gdi/ObjectCounters.h"
+#include "gdi/StretchAxis.h"
 
 #include <unordered_set>
 
@@ -38,12 +39,16 @@ uint8_t Icon::opacity(int x, int y) const {
     return transparent ? 0 : 255;
 }
 
+// Either part alone is copied; together, a masked icon ANDs its mask onto the destination,
+// then XORs its colours over that, so colour under a transparent mask pixel tints or inverts
+// what is there.
 uint32_t Icon::drawnPixel(int x, int y, uint32_t under, UINT flags) const {
     uint32_t colour = image_.at(x, y) & kWhite;
-    if ((flags & DI_NORMAL) == DI_IMAGE) return colour;
-    unsigned alpha = opacity(x, y);
-    if ((flags & DI_NORMAL) == DI_MASK) colour = kBlack;
-    return blendRgb(under, colour, alpha);
+    UINT part = flags & DI_NORMAL;
+    if (part == DI_IMAGE) return colour;
+    if (image_.hasAlpha) return blendRgb(under, part == DI_MASK ? kBlack : colour, opacity(x, y));
+    uint32_t mask = opacity(x, y) ? kBlack : kWhite;
+    return part == DI_MASK ? mask : (under & mask) ^ colour;
 }
 
 void Icon::draw(Painter& painter, const RECT& destRect, UINT flags) const {
@@ -52,10 +57,12 @@ void Icon::draw(Painter& painter, const RECT& destRect, UINT flags) const {
     if (destWidth <= 0 || destHeight <= 0 || image_.width <= 0 || image_.height <= 0) return;
     RECT area = intersectRects(destRect, painter.clip());
     Surface& surface = painter.surface();
+    StretchAxis columns(0, image_.width, destRect.left, destWidth);
+    StretchAxis rows(0, image_.height, destRect.top, destHeight);
     for (int y = area.top; y < area.bottom; ++y) {
-        int sourceY = int(int64_t(y - destRect.top) * image_.height / destHeight);
+        int sourceY = rows.first(y);  // as COLORONCOLOR shrinks
         for (int x = area.left; x < area.right; ++x) {
-            int sourceX = int(int64_t(x - destRect.left) * image_.width / destWidth);
+            int sourceX = columns.last(x);
             surface.setPixel(x, y, drawnPixel(sourceX, sourceY, surface.pixel(x, y), flags));
         }
     }

@@ -21,9 +21,10 @@ public:
 
     int width() const { return image_.width; }
     int height() const { return image_.height; }
-    // Scaled to `destRect` (nearest pixel). DI_IMAGE paints the colour pixels, DI_MASK blackens
-    // the opaque ones, DI_NORMAL lays the picture over what is there; transparent pixels leave
-    // the destination untouched under DI_MASK and DI_NORMAL.
+    // Scaled to `destRect` as StretchBlt scales. DI_IMAGE paints the colour pixels, DI_MASK the
+    // mask (black where opaque, white where transparent), DI_NORMAL lays the picture over what
+    // is there: transparent pixels XOR their colour onto it (nothing changes under black).
+    // Icons with alpha blend instead, DI_MASK blackening by the alpha.
     void draw(Painter& painter, const RECT& destRect, UINT flags) const;
 
 private:

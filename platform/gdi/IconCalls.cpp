@@ -6,6 +6,39 @@
 
 using namespace vlt::gdi;
 
+namespace {
+
+// The icon's pixels are the colour bitmap's; a white mask pixel makes one transparent. A 32-bit
+// colour bitmap with any alpha draws by its alpha instead.
+PixelImage iconImage(Surface& colour, Surface& mask) {
+    PixelImage image;
+    image.width = colour.width();
+    image.height = colour.height();
+    image.sourceBitCount = colour.bitsPerPixel();
+    image.pixels.resize(size_t(image.width) * size_t(image.height));
+    image.mask.resize(image.pixels.size());
+    bool alphaStored = colour.bitsPerPixel() == 32;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            size_t index = size_t(y) * size_t(image.width) + size_t(x);
+            uint32_t alpha = alphaStored ? colour.value(x, y) & 0xFF000000 : 0;
+            image.pixels[index] = alpha | colour.pixel(x, y);
+            image.hasAlpha = image.hasAlpha || alpha;
+            image.mask[index] = mask.contains(x, y) && mask.pixel(x, y) == kWhite;
+        }
+    }
+    return image;
+}
+
+}  // namespace
+
+HICON CreateIconIndirect(PICONINFO info) {
+    Bitmap* mask = info ? GdiObject::fromHandle<Bitmap>(info->hbmMask, OBJ_BITMAP) : nullptr;
+    Bitmap* colour = info ? GdiObject::fromHandle<Bitmap>(info->hbmColor, OBJ_BITMAP) : nullptr;
+    if (!mask || !colour) return nullptr;
+    return createIconFromImage(iconImage(colour->surface(), mask->surface()));
+}
+
 BOOL DrawIconEx(HDC dc, int x, int y, HICON icon, int width, int height, UINT, HBRUSH flickerFreeBrush,
                 UINT flags) {
     DeviceContext* context = DeviceContext::fromHandle(dc);

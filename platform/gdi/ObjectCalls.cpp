@@ -1,8 +1,10 @@
 // The Win32 calls that make, select, inspect and delete GDI objects and memory DCs.
 #include "gdi/DeviceContext.h"
+#include "gdi/DibFormat.h"
 #include "gdi/StockObjects.h"
 
 #include <cstring>
+#include <optional>
 
 using namespace vlt::gdi;
 
@@ -17,16 +19,17 @@ int copyRecord(const Record& record, int size, LPVOID out) {
 }
 
 // Bitmaps of no size are the stock 1 x 1 monochrome one, as in Win32.
-HBITMAP newBitmap(int width, int height, int bitsPerPixel, int rowAlignment, bool topDown,
-                  bool isDibSection) {
+HBITMAP newBitmap(int width, int height, PixelFormat format, int rowAlignment, bool topDown, bool isDibSection) {
     if (width == 0 || height == 0) return static_cast<HBITMAP>(stockBitmap()->handle());
-    auto surface = Surface::allocate(width, height, bitsPerPixel, rowAlignment, topDown);
+    auto surface = Surface::allocate(width, height, std::move(format), rowAlignment, topDown);
     if (!surface) return nullptr;
     return static_cast<HBITMAP>((new Bitmap(std::move(surface), isDibSection))->handle());
 }
 
-bool isSupportedDepth(int bitsPerPixel) {
-    return bitsPerPixel == 1 || bitsPerPixel == 24 || bitsPerPixel == 32;
+std::optional<PixelFormat> deviceFormat(int bitsPerPixel) {
+    if (bitsPerPixel == 1) return PixelFormat::monochromeDevice();
+    if (bitsPerPixel == 24 || bitsPerPixel == 32) return PixelFormat::direct(bitsPerPixel);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -85,8 +88,9 @@ HGDIOBJ GetCurrentObject(HDC dc, UINT type) {
 
 // Device-dependent rows are padded to 16 bits, as `bits` is laid out.
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitCount, const void* bits) {
-    if (width < 0 || height < 0 || planes != 1 || !isSupportedDepth(int(bitCount))) return nullptr;
-    HBITMAP bitmap = newBitmap(width, height, int(bitCount), 2, true, false);
+    std::optional<PixelFormat> format = deviceFormat(int(bitCount));
+    if (width < 0 || height < 0 || planes != 1 || !format) return nullptr;
+    HBITMAP bitmap = newBitmap(width, height, std::move(*format), 2, true, false);
     Bitmap* made = GdiObject::fromHandle<Bitmap>(bitmap, OBJ_BITMAP);
     if (made && !made->isStock() && bits) {
         Surface& surface = made->surface();
@@ -98,24 +102,20 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitCount, const vo
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height) {
     DeviceContext* context = DeviceContext::fromHandle(dc);
     if ((dc && !context) || width < 0 || height < 0) return nullptr;
-    int depth = context ? context->surface().bitsPerPixel() : 32;
-    return newBitmap(width, height, depth, 2, true, false);
+    PixelFormat format = context ? context->surface().format() : PixelFormat::direct(32);
+    return newBitmap(width, height, std::move(format), 2, true, false);
 }
 
 HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT, void** bits, HANDLE, DWORD) {
     if (bits) *bits = nullptr;
     if (!info) return nullptr;
     const BITMAPINFOHEADER& header = info->bmiHeader;
-    int depth = header.biBitCount;
-    bool plainLayout = header.biCompression == BI_RGB ||
-                       (depth == 32 && header.biCompression == BI_BITFIELDS);
-    if ((depth != 24 && depth != 32) || !plainLayout || header.biWidth <= 0 || header.biHeight == 0) {
-        return nullptr;
-    }
+    std::optional<PixelFormat> format = dibSectionFormat(info);
+    if (!format || header.biWidth <= 0 || header.biHeight == 0) return nullptr;
     bool topDown = header.biHeight < 0;
     int64_t height = topDown ? -int64_t(header.biHeight) : int64_t(header.biHeight);
     if (height > INT32_MAX) return nullptr;
-    HBITMAP bitmap = newBitmap(header.biWidth, int(height), depth, 4, topDown, true);
+    HBITMAP bitmap = newBitmap(header.biWidth, int(height), std::move(*format), 4, topDown, true);
     Bitmap* made = GdiObject::fromHandle<Bitmap>(bitmap, OBJ_BITMAP);
     if (bits && made) *bits = made->surface().bits();
     return bitmap;

@@ -29,8 +29,9 @@ void Painter::fillRect(const RECT& rect, uint32_t rgb) {
 
 void Painter::invertRect(const RECT& rect) {
     RECT area = intersectRects(rect, clip_);
+    uint32_t mask = surface_.format().valueMask();
     for (int y = area.top; y < area.bottom; ++y) {
-        for (int x = area.left; x < area.right; ++x) surface_.setPixel(x, y, ~surface_.pixel(x, y) & kWhite);
+        for (int x = area.left; x < area.right; ++x) surface_.setValue(x, y, ~surface_.value(x, y) & mask);
     }
 }
 

@@ -46,7 +46,7 @@ GdiObject* stockObject(int index) {
 }
 
 Bitmap* stockBitmap() {
-    static Bitmap bitmap(Surface::allocate(1, 1, 1, 2, true), false, true);
+    static Bitmap bitmap(Surface::allocate(1, 1, PixelFormat::monochromeDevice(), 2, true), false, true);
     return &bitmap;
 }
 

@@ -1,40 +1,14 @@
+#include "DibDc.h"
 #include "TargetBuffer.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
+using vlt::gdi::testing::DibDc;
 using vlt::gdi::testing::TargetBuffer;
 
 namespace {
-
-// A memory DC holding a DIB section of the given depth and orientation.
-class DibDc {
-public:
-    DibDc(int width, int height, int bitCount, bool topDown) {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = topDown ? -height : height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = WORD(bitCount);
-        bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits_, nullptr, 0);
-        dc_ = CreateCompatibleDC(nullptr);
-        previous_ = SelectObject(dc_, bitmap_);
-    }
-    ~DibDc() {
-        SelectObject(dc_, previous_);
-        DeleteDC(dc_);
-        DeleteObject(bitmap_);
-    }
-    HDC dc() const { return dc_; }
-
-private:
-    void* bits_ = nullptr;
-    HBITMAP bitmap_;
-    HDC dc_;
-    HGDIOBJ previous_;
-};
 
 // Pixel (x, y) of a pattern no two places share.
 COLORREF patternAt(int x, int y) { return RGB(x * 7 + 1, y * 11 + 2, (x + y) * 3); }

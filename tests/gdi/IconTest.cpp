@@ -8,7 +8,7 @@ using vlt::gdi::testing::TargetBuffer;
 
 namespace {
 
-// 4 x 4: red, with the left column transparent.
+// 4 x 4: red, with the left column transparent and black, as icon files store it.
 vlt::gdi::PixelImage maskedImage() {
     vlt::gdi::PixelImage image;
     image.width = 4;
@@ -16,7 +16,10 @@ vlt::gdi::PixelImage maskedImage() {
     image.sourceBitCount = 4;
     image.pixels.assign(16, 0xFFFF0000);
     image.mask.assign(16, 0);
-    for (int y = 0; y < 4; ++y) image.mask[size_t(y) * 4] = 1;
+    for (int y = 0; y < 4; ++y) {
+        image.mask[size_t(y) * 4] = 1;
+        image.pixels[size_t(y) * 4] = 0xFF000000;
+    }
     return image;
 }
 
@@ -37,11 +40,44 @@ TEST_F(Icons, NormalDrawingLeavesMaskedPixelsUntouched) {
     EXPECT_EQ(target.at(6, 5), 0x123456u);
 }
 
-TEST_F(Icons, MaskOnlyBlackensTheOpaquePixels) {
+TEST_F(Icons, MaskAloneIsCopiedBlackWhereOpaqueAndWhiteWhereTransparent) {
     TargetBuffer target(8, 8);
+    target.fill(0x123456);
     DrawIconEx(target.dc(), 0, 0, icon_, 0, 0, 0, nullptr, DI_MASK);
-    EXPECT_EQ(target.at(0, 0), kPaper);
+    EXPECT_EQ(target.at(0, 0), 0xFFFFFFu);
     EXPECT_EQ(target.at(1, 0), 0u);
+}
+
+// A 2 x 1 icon made the Win32 way: the left pixel transparent over green, the right opaque blue.
+HICON iconFromBitmaps() {
+    HBITMAP mask = CreateBitmap(2, 1, 1, 1, nullptr);
+    HBITMAP colour = CreateBitmap(2, 1, 1, 32, nullptr);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = SelectObject(dc, mask);
+    SetPixel(dc, 0, 0, RGB(255, 255, 255));
+    SelectObject(dc, colour);
+    SetPixel(dc, 0, 0, RGB(0, 255, 0));
+    SetPixel(dc, 1, 0, RGB(0, 0, 255));
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    ICONINFO info{TRUE, 0, 0, mask, colour};
+    HICON icon = CreateIconIndirect(&info);
+    DeleteObject(mask);
+    DeleteObject(colour);
+    return icon;
+}
+
+TEST(IconFromBitmaps, ColourUnderTransparentMaskPixelsIsXoredOntoTheDestination) {
+    HICON icon = iconFromBitmaps();
+    ASSERT_NE(icon, nullptr);
+    TargetBuffer target(2, 1);
+    target.fill(0x808080);
+    ASSERT_TRUE(DrawIconEx(target.dc(), 0, 0, icon, 0, 0, 0, nullptr, DI_NORMAL));
+    EXPECT_EQ(target.at(0, 0), 0x808080u ^ 0x00FF00u);
+    EXPECT_EQ(target.at(1, 0), 0x0000FFu);
+    DrawIconEx(target.dc(), 0, 0, icon, 0, 0, 0, nullptr, DI_IMAGE);
+    EXPECT_EQ(target.at(0, 0), 0x00FF00u);
+    DestroyIcon(icon);
 }
 
 TEST_F(Icons, ExplicitSizeScalesAndDrawIconUsesTheIconsOwnSize) {

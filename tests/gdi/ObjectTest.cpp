@@ -194,9 +194,10 @@ TEST_F(GdiObjects, DibSectionMemoryIsTheBitmapsPixels) {
 }
 
 TEST_F(GdiObjects, UnsupportedOrEmptyRequestsFail) {
-    BITMAPINFO eightBit = dibInfo(4, 4, 8);
+    BITMAPINFO compressed = dibInfo(4, 4, 8);
+    compressed.bmiHeader.biCompression = BI_RLE8;
     void* bits = reinterpret_cast<void*>(1);
-    EXPECT_EQ(CreateDIBSection(nullptr, &eightBit, DIB_RGB_COLORS, &bits, nullptr, 0), nullptr);
+    EXPECT_EQ(CreateDIBSection(nullptr, &compressed, DIB_RGB_COLORS, &bits, nullptr, 0), nullptr);
     EXPECT_EQ(bits, nullptr);
     BITMAPINFO huge = dibInfo(1 << 20, 1 << 20, 32);
     EXPECT_EQ(CreateDIBSection(nullptr, &huge, DIB_RGB_COLORS, &bits, nullptr, 0), nullptr);

@@ -43,6 +43,19 @@ bool drawReferences() {
 #endif
 }
 
+// The picture scenes write files into the device's temporary folder: the device root is kept
+// inside the build tree.
+class DeviceRootInBuildTree : public ::testing::Environment {
+public:
+    void SetUp() override {
+        const std::filesystem::path root = std::filesystem::path(VLT_BIN_DIR) / "gdidiff-root";
+        std::filesystem::create_directories(root);
+        setenv("VLT_ROOT", root.c_str(), 1);
+    }
+};
+
+const auto* const kDeviceRoot = ::testing::AddGlobalTestEnvironment(new DeviceRootInBuildTree);
+
 bool referencesReady() {
     static const bool ready = drawReferences();
     return ready;

@@ -183,6 +183,32 @@ TEST_F(DeviceFiles, ShLoadDibitmapGivesATwentyFourBitSection) {
     DeleteObject(bitmap);
 }
 
+// 2 x 1, 5-6-5 under BI_BITFIELDS: a green of 54 keeps 6 bits in the file.
+std::vector<uint8_t> sixteenBitBmp() {
+    std::vector<uint8_t> bytes = {'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 66, 0, 0, 0, 40, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0,
+                                  1, 0, 16, 0, 3, 0, 0, 0};
+    bytes.resize(54, 0);
+    for (uint32_t mask : {0xF800u, 0x07E0u, 0x001Fu}) {
+        for (int i = 0; i < 4; ++i) bytes.push_back(uint8_t(mask >> (8 * i)));
+    }
+    const uint16_t green54 = 54 >> 2 << 5;
+    for (uint8_t byte : {uint8_t(green54), uint8_t(green54 >> 8), uint8_t(0), uint8_t(0xF8)}) bytes.push_back(byte);
+    return bytes;
+}
+
+TEST_F(DeviceFiles, SixteenBitFilesBecomeFiveFiveFiveSectionsButFullDeviceBitmaps) {
+    write("deep.bmp", sixteenBitBmp());
+    HBITMAP section = static_cast<HBITMAP>(LoadImageW(nullptr, u"\\deep.bmp", IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+    HBITMAP device = static_cast<HBITMAP>(LoadImageW(nullptr, u"\\deep.bmp", IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+    ASSERT_TRUE(section && device);
+    EXPECT_EQ(bitmapInfo(section).bmBitsPixel, 16);
+    EXPECT_EQ(pixelOf(section, 0, 0), RGB(0, 49, 0));
+    EXPECT_EQ(pixelOf(device, 0, 0), RGB(0, 52, 0));
+    EXPECT_EQ(pixelOf(section, 1, 0), RGB(255, 0, 0));
+    DeleteObject(section);
+    DeleteObject(device);
+}
+
 TEST_F(DeviceFiles, FileLoadsFailQuietly) {
     const int before = gdi::liveObjectCount();
     for (LPCWSTR path : {u"\\missing.bmp", u"\\broken.bmp", u"\\My Pictures", u"\\..\\..\\etc\\passwd", u""}) {

@@ -1,6 +1,7 @@
 #include "GdiScenes.h"
 
 #include <math.h>
+#include <stdio.h>
 #include <string.h>
 
 enum { kCell = 36, kColumns = 12, kDirections = 72 };
@@ -107,8 +108,26 @@ static void fillRects(HDC dc, int parameter) {
     }
 }
 
-/* A DIB section of `bits` per pixel holding a pattern of stripes and a gradient. */
-static HBITMAP patternSurface(HDC dc, int bits, int width, int height) {
+/* How patternSurface lays its pixels out, added to the bit count. */
+enum { kBottomUp = 0x100, kMasks565 = 0x200, kManyColours = 0x400 };
+
+/* For stretchBlits: shrink in COLORONCOLOR mode. */
+enum { kColourOnColour = 0x800 };
+
+/* A colour table of 0 black and 1 white, or with kManyColours a cube of 6 levels a channel. */
+static void fillColourTable(RGBQUAD* colors, int layout) {
+    int i;
+    colors[1].rgbRed = colors[1].rgbGreen = colors[1].rgbBlue = 255;
+    if (!(layout & kManyColours)) return;
+    for (i = 0; i < 256; ++i) {
+        colors[i].rgbRed = (BYTE)(i % 6 * 51);
+        colors[i].rgbGreen = (BYTE)(i / 6 % 6 * 51);
+        colors[i].rgbBlue = (BYTE)(i / 36 % 6 * 51);
+    }
+}
+
+/* A DIB section of `layout` & 0xFF bits per pixel holding a pattern of stripes and a gradient. */
+static HBITMAP patternSurface(HDC dc, int layout, int width, int height) {
     struct {
         BITMAPINFOHEADER header;
         RGBQUAD colors[256];
@@ -122,11 +141,16 @@ static HBITMAP patternSurface(HDC dc, int bits, int width, int height) {
     memset(&info, 0, sizeof info);
     info.header.biSize = sizeof info.header;
     info.header.biWidth = width;
-    info.header.biHeight = -height;
+    info.header.biHeight = (layout & kBottomUp) ? height : -height;
     info.header.biPlanes = 1;
-    info.header.biBitCount = (WORD)bits;
-    info.header.biCompression = BI_RGB;
-    info.colors[1].rgbRed = info.colors[1].rgbGreen = info.colors[1].rgbBlue = 255;
+    info.header.biBitCount = (WORD)(layout & 0xFF);
+    info.header.biCompression = (layout & kMasks565) ? BI_BITFIELDS : BI_RGB;
+    if (layout & kMasks565) {
+        static const DWORD masks[] = {0xF800, 0x07E0, 0x001F};
+        memcpy(info.colors, masks, sizeof masks);
+    } else {
+        fillColourTable(info.colors, layout);
+    }
     bitmap = CreateDIBSection(dc, (BITMAPINFO*)&info, DIB_RGB_COLORS, &pixels, NULL, 0);
     memory = CreateCompatibleDC(dc);
     previous = SelectObject(memory, bitmap);
@@ -141,8 +165,8 @@ static HBITMAP patternSurface(HDC dc, int bits, int width, int height) {
     return bitmap;
 }
 
-static void blitFrom(HDC dc, int bits) {
-    HBITMAP bitmap = patternSurface(dc, bits, 40, 30);
+static void blitFrom(HDC dc, int layout) {
+    HBITMAP bitmap = patternSurface(dc, layout, 40, 30);
     HDC memory = CreateCompatibleDC(dc);
     HGDIOBJ previous = SelectObject(memory, bitmap);
     SetTextColor(dc, RGB(0, 0, 0));
@@ -156,10 +180,10 @@ static void blitFrom(HDC dc, int bits) {
     DeleteObject(bitmap);
 }
 
-/* Blits into a surface of `bits` per pixel, then back onto the canvas. */
-static void blitThrough(HDC dc, int bits) {
+/* Blits into a surface of `layout`, then back onto the canvas. */
+static void blitThrough(HDC dc, int layout) {
     HBITMAP source = patternSurface(dc, 32, 40, 30);
-    HBITMAP target = patternSurface(dc, bits, 40, 30);
+    HBITMAP target = patternSurface(dc, layout, 40, 30);
     HDC from = CreateCompatibleDC(dc);
     HDC to = CreateCompatibleDC(dc);
     HGDIOBJ previousFrom = SelectObject(from, source);
@@ -174,17 +198,233 @@ static void blitThrough(HDC dc, int bits) {
     DeleteObject(target);
 }
 
-static void stretchBlits(HDC dc, int parameter) {
-    HBITMAP bitmap = patternSurface(dc, 32, 20, 15);
+/* `layout`: the source's, as patternSurface takes it, plus kColourOnColour. */
+static void stretchBlits(HDC dc, int layout) {
+    HBITMAP bitmap = patternSurface(dc, layout & ~kColourOnColour, 20, 15);
     HDC memory = CreateCompatibleDC(dc);
     HGDIOBJ previous = SelectObject(memory, bitmap);
-    (void)parameter;
+    if (layout & kColourOnColour) SetStretchBltMode(dc, COLORONCOLOR);
     StretchBlt(dc, 2, 2, 60, 45, memory, 0, 0, 20, 15, SRCCOPY);
     StretchBlt(dc, 70, 2, 13, 9, memory, 0, 0, 20, 15, SRCCOPY);
     StretchBlt(dc, 90, 2, 47, 31, memory, 3, 2, 11, 9, SRCCOPY);
     SelectObject(memory, previous);
     DeleteDC(memory);
     DeleteObject(bitmap);
+}
+
+/* A 16 x 12 icon from an AND mask and a colour bitmap: a ring of transparency whose colour
+ * pixels are not black (so drawing inverts or tints what lies under them), a solid middle. */
+static HICON maskedIcon(HDC dc) {
+    enum { kWidth = 16, kHeight = 12 };
+    HBITMAP colour = patternSurface(dc, 24, kWidth, kHeight);
+    HBITMAP mask = CreateBitmap(kWidth, kHeight, 1, 1, NULL);
+    HDC memory = CreateCompatibleDC(dc);
+    HGDIOBJ previous = SelectObject(memory, mask);
+    ICONINFO info;
+    HICON icon;
+    int x;
+    int y;
+    for (y = 0; y < kHeight; ++y) {
+        for (x = 0; x < kWidth; ++x) {
+            int edge = x < 3 || y < 2 || x >= kWidth - 3 || y >= kHeight - 2 || (x + y) % 7 == 0;
+            SetPixel(memory, x, y, edge ? RGB(255, 255, 255) : RGB(0, 0, 0));
+        }
+    }
+    SelectObject(memory, previous);
+    DeleteDC(memory);
+    memset(&info, 0, sizeof info);
+    info.fIcon = TRUE;
+    info.hbmMask = mask;
+    info.hbmColor = colour;
+    icon = CreateIconIndirect(&info);
+    DeleteObject(mask);
+    DeleteObject(colour);
+    return icon;
+}
+
+/* `parameter`: the DrawIconEx flags. Each row draws on white, then on a band of colour: at the
+ * icon's size, grown and shrunk. */
+static void icons(HDC dc, int parameter) {
+    static const SIZE sizes[] = {{0, 0}, {40, 30}, {23, 17}, {10, 7}, {12, 20}};
+    HICON icon = maskedIcon(dc);
+    HBRUSH band = CreateSolidBrush(RGB(40, 160, 220));
+    RECT under;
+    int i;
+    SetRect(&under, 0, 40, 160, 80);
+    FillRect(dc, &under, band);
+    for (i = 0; i < (int)(sizeof sizes / sizeof sizes[0]); ++i) {
+        DrawIconEx(dc, 2 + 31 * i, 2, icon, sizes[i].cx, sizes[i].cy, 0, NULL, (UINT)parameter);
+        DrawIconEx(dc, 2 + 31 * i, 44, icon, sizes[i].cx, sizes[i].cy, 0, NULL, (UINT)parameter);
+    }
+    DestroyIcon(icon);
+    DeleteObject(band);
+}
+
+/* BMP files built byte by byte, written where the device keeps temporary files and loaded back:
+ * `parameter` is the bit count, plus the compression times 0x100, plus kTopDownFile. */
+enum { kPictureWidth = 13, kPictureHeight = 9, kTopDownFile = 0x1000 };
+
+typedef struct ByteSink {
+    unsigned char bytes[4096];
+    int size;
+} ByteSink;
+
+static void putByte(ByteSink* sink, int value) { sink->bytes[sink->size++] = (unsigned char)value; }
+
+static void putLittleEndian(ByteSink* sink, DWORD value, int count) {
+    int i;
+    for (i = 0; i < count; ++i) putByte(sink, (int)((value >> (8 * i)) & 0xFF));
+}
+
+static int pictureColours(int bits) { return bits == 1 ? 2 : bits == 4 ? 16 : 256; }
+
+/* Runs of three beside a stretch where every pixel differs, so run-length files use both modes. */
+static int pictureIndex(int x, int y, int colours) {
+    return (x < 5 ? x * 5 + y * 3 : x / 3 + y) % colours;
+}
+
+static COLORREF pictureEntry(int i) { return RGB(i * 37 % 256, i * 91 % 256, (i * 53 + 40) % 256); }
+
+static COLORREF pictureColour(int x, int y) { return RGB(x * 19, y * 27, x * y * 5 % 256); }
+
+static DWORD packed16(COLORREF c, int masks565, int x) {
+    if (masks565) return (DWORD)((GetRValue(c) >> 3) << 11 | (GetGValue(c) >> 2) << 5 | GetBValue(c) >> 3);
+    /* The unused top bit of 5-5-5 words is set in odd columns: readers must ignore it. */
+    return (DWORD)((x & 1) << 15 | (GetRValue(c) >> 3) << 10 | (GetGValue(c) >> 3) << 5 | GetBValue(c) >> 3);
+}
+
+static void putPlainRow(ByteSink* sink, int y, int bits, int masks565) {
+    int start = sink->size;
+    int x;
+    for (x = 0; x < kPictureWidth; ++x) {
+        COLORREF c = pictureColour(x, y);
+        int index = pictureIndex(x, y, pictureColours(bits));
+        int perByte = 8 / (bits < 8 ? bits : 8);
+        if (bits < 8 && x % perByte == 0) putByte(sink, 0);
+        if (bits < 8) sink->bytes[sink->size - 1] |= (unsigned char)(index << (8 - bits - bits * (x % perByte)));
+        else if (bits == 8) putByte(sink, index);
+        else if (bits == 16) putLittleEndian(sink, packed16(c, masks565, x), 2);
+        else putLittleEndian(sink, (DWORD)(GetBValue(c) | GetGValue(c) << 8 | GetRValue(c) << 16 | (bits == 32 ? 0x80u << 24 : 0)), bits / 8);
+    }
+    while ((sink->size - start) % 4) putByte(sink, 0);
+}
+
+/* Runs of one index as encoded pairs, stretches of three or more as absolute runs. */
+static void putRunLengthRow(ByteSink* sink, int y, int bits) {
+    int colours = pictureColours(bits);
+    int x = 0;
+    while (x < kPictureWidth) {
+        int run = 1;
+        int literal = 1;
+        while (x + run < kPictureWidth && pictureIndex(x + run, y, colours) == pictureIndex(x, y, colours)) ++run;
+        while (x + literal < kPictureWidth && pictureIndex(x + literal, y, colours) != pictureIndex(x + literal - 1, y, colours)) ++literal;
+        if (run == 1 && literal >= 4) {
+            int i;
+            int start;
+            --literal; /* the last one starts the next run */
+            putByte(sink, 0);
+            putByte(sink, literal);
+            start = sink->size;
+            for (i = 0; i < literal; ++i) {
+                int index = pictureIndex(x + i, y, colours);
+                if (bits == 8) putByte(sink, index);
+                else if (i % 2 == 0) putByte(sink, index << 4);
+                else sink->bytes[sink->size - 1] |= (unsigned char)index;
+            }
+            if ((sink->size - start) % 2) putByte(sink, 0);
+            x += literal;
+        } else {
+            int index = pictureIndex(x, y, colours);
+            putByte(sink, run);
+            putByte(sink, bits == 8 ? index : index << 4 | index);
+            x += run;
+        }
+    }
+    putByte(sink, 0);
+    putByte(sink, 0);
+}
+
+static void buildBmp(ByteSink* sink, int parameter) {
+    int bits = parameter & 0xFF;
+    DWORD compression = (DWORD)(parameter >> 8 & 0xF);
+    int topDown = (parameter & kTopDownFile) != 0;
+    int colours = bits <= 8 ? pictureColours(bits) : 0;
+    int masks = compression == BI_BITFIELDS ? 3 : 0;
+    DWORD offBits = 14 + 40 + (DWORD)(colours * 4 + masks * 4);
+    int i;
+    sink->size = 0;
+    putLittleEndian(sink, 0x4D42, 2);
+    putLittleEndian(sink, 0, 4); /* file size, filled in below */
+    putLittleEndian(sink, 0, 4);
+    putLittleEndian(sink, offBits, 4);
+    putLittleEndian(sink, 40, 4);
+    putLittleEndian(sink, kPictureWidth, 4);
+    putLittleEndian(sink, (DWORD)(topDown ? -kPictureHeight : kPictureHeight), 4);
+    putLittleEndian(sink, 1, 2);
+    putLittleEndian(sink, (DWORD)bits, 2);
+    putLittleEndian(sink, compression, 4);
+    /* image size (filled in below), resolutions, colours used and important */
+    for (i = 0; i < 5; ++i) putLittleEndian(sink, 0, 4);
+    for (i = 0; i < colours; ++i) {
+        COLORREF c = pictureEntry(i);
+        putLittleEndian(sink, (DWORD)(GetBValue(c) | GetGValue(c) << 8 | GetRValue(c) << 16), 4);
+    }
+    if (masks) {
+        putLittleEndian(sink, bits == 16 ? 0xF800 : 0xFF0000, 4);
+        putLittleEndian(sink, bits == 16 ? 0x07E0 : 0x00FF00, 4);
+        putLittleEndian(sink, bits == 16 ? 0x001F : 0x0000FF, 4);
+    }
+    for (i = 0; i < kPictureHeight; ++i) {
+        int y = topDown ? i : kPictureHeight - 1 - i;
+        if (compression == BI_RLE8 || compression == BI_RLE4) putRunLengthRow(sink, y, bits);
+        else putPlainRow(sink, y, bits, compression == BI_BITFIELDS);
+    }
+    if (compression == BI_RLE8 || compression == BI_RLE4) {
+        putByte(sink, 0);
+        putByte(sink, 1);
+    }
+    for (i = 0; i < 4; ++i) {
+        sink->bytes[2 + i] = (unsigned char)(sink->size >> (8 * i));
+        sink->bytes[34 + i] = (unsigned char)(((DWORD)sink->size - offBits) >> (8 * i));
+    }
+}
+
+/* The device's shell loads a file into a DIB section; desktop Windows has no SHLoadDIBitmap,
+ * so the reference loads the same way through LoadImageW. */
+static HBITMAP shellLoadedBitmap(LPCWSTR path) {
+#ifdef __MINGW32__
+    return (HBITMAP)LoadImageW(NULL, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION);
+#else
+    return SHLoadDIBitmap(path);
+#endif
+}
+
+static void blitAndDelete(HDC dc, HBITMAP bitmap, int x) {
+    HDC memory = CreateCompatibleDC(dc);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(dc, x, 2, kPictureWidth, kPictureHeight, memory, 0, 0, SRCCOPY);
+    SelectObject(memory, previous);
+    DeleteDC(memory);
+    DeleteObject(bitmap);
+}
+
+/* Loaded as a device bitmap, as a DIB section, and by the shell, side by side. */
+static void bmpFiles(HDC dc, int parameter) {
+    static ByteSink sink;
+    WCHAR path[MAX_PATH];
+    FILE* out;
+    GetTempPathW(MAX_PATH, path);
+    CreateDirectoryW(path, NULL);
+    wcscat(path, TEXT("vlt-scene.bmp"));
+    buildBmp(&sink, parameter);
+    out = _wfopen(path, TEXT("wb"));
+    if (!out) return;
+    fwrite(sink.bytes, 1, (size_t)sink.size, out);
+    fclose(out);
+    blitAndDelete(dc, (HBITMAP)LoadImageW(NULL, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE), 2);
+    blitAndDelete(dc, (HBITMAP)LoadImageW(NULL, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION), 19);
+    blitAndDelete(dc, shellLoadedBitmap(path), 36);
+    DeleteFileW(path);
 }
 
 static HFONT tahoma(int height, int weight) {
@@ -351,8 +591,6 @@ static void textFaces(HDC dc, int parameter) {
     {"lines " name " in", kCell * kColumns, kCell * 6, residue, linesInwards, width}
 
 const GdiScene kGdiScenes[] = {
-    /* Blits from and into 4-, 8- and 16-bit surfaces fail here (no such surfaces yet), and the
-     * 1-bit pattern differs where SetPixel maps colours to black and white. */
     LINE_SCENES(-3, "w-3", 0), LINE_SCENES(0, "w0", 0), LINE_SCENES(1, "w1", 0),
     LINE_SCENES(2, "w2", 0), LINE_SCENES(3, "w3", 0), LINE_SCENES(4, "w4", 0),
     LINE_SCENES(5, "w5", 0), LINE_SCENES(6, "w6", 0), LINE_SCENES(7, "w7", 0),
@@ -372,18 +610,48 @@ const GdiScene kGdiScenes[] = {
     {"long segments w1", 200, 200, 0, longSegments, 1},
     {"long segments w5", 200, 200, 0, longSegments, 5},
     {"fill rects", 220, 140, 0, fillRects, 0},
-    {"blit from 1 bit", 100, 80, 1741, blitFrom, 1},
-    {"blit from 4 bits", 100, 80, 1741, blitFrom, 4},
-    {"blit from 8 bits", 100, 80, 1741, blitFrom, 8},
-    {"blit from 16 bits", 100, 80, 3181, blitFrom, 16},
+    {"blit from 1 bit", 100, 80, 0, blitFrom, 1},
+    {"blit from 4 bits", 100, 80, 0, blitFrom, 4},
+    {"blit from 8 bits", 100, 80, 0, blitFrom, 8},
+    {"blit from 16 bits", 100, 80, 0, blitFrom, 16},
     {"blit from 24 bits", 100, 80, 0, blitFrom, 24},
     {"blit from 32 bits", 100, 80, 0, blitFrom, 32},
-    {"blit through 1 bit", 50, 40, 536, blitThrough, 1},
-    {"blit through 4 bits", 50, 40, 536, blitThrough, 4},
-    {"blit through 8 bits", 50, 40, 536, blitThrough, 8},
-    {"blit through 16 bits", 50, 40, 788, blitThrough, 16},
+    {"blit through 1 bit", 50, 40, 0, blitThrough, 1},
+    {"blit through 4 bits", 50, 40, 0, blitThrough, 4},
+    {"blit through 8 bits", 50, 40, 0, blitThrough, 8},
+    {"blit through 16 bits", 50, 40, 0, blitThrough, 16},
     {"blit through 24 bits", 50, 40, 0, blitThrough, 24},
-    {"stretch blits", 140, 50, 369, stretchBlits, 0},
+    {"stretch blits", 140, 50, 0, stretchBlits, 32},
+    {"blit from 1 bit bottom-up", 100, 80, 0, blitFrom, 1 | kBottomUp},
+    {"blit from 4 bits many colours", 100, 80, 0, blitFrom, 4 | kManyColours},
+    {"blit from 8 bits many colours", 100, 80, 0, blitFrom, 8 | kManyColours | kBottomUp},
+    {"blit from 16 bits 5-6-5", 100, 80, 0, blitFrom, 16 | kMasks565},
+    {"blit from 16 bits bottom-up", 100, 80, 0, blitFrom, 16 | kBottomUp},
+    {"blit through 4 bits many colours", 50, 40, 0, blitThrough, 4 | kManyColours},
+    {"blit through 8 bits many colours", 50, 40, 0, blitThrough, 8 | kManyColours},
+    {"blit through 16 bits 5-6-5", 50, 40, 0, blitThrough, 16 | kMasks565},
+    {"blit through 1 bit bottom-up", 50, 40, 0, blitThrough, 1 | kBottomUp},
+    {"stretch blits from 1 bit", 140, 50, 0, stretchBlits, 1},
+    {"stretch blits from 8 bits", 140, 50, 0, stretchBlits, 8 | kManyColours},
+    {"stretch blits colour on colour", 140, 50, 0, stretchBlits, 32 | kColourOnColour},
+    {"stretch blits colour on colour bottom-up", 140, 50, 0, stretchBlits, 32 | kColourOnColour | kBottomUp},
+    {"icon normal", 160, 80, 0, icons, DI_NORMAL},
+    {"icon mask", 160, 80, 0, icons, DI_MASK},
+    {"icon image", 160, 80, 0, icons, DI_IMAGE},
+    {"bmp 1 bit", 52, 13, 0, bmpFiles, 1},
+    {"bmp 4 bits", 52, 13, 0, bmpFiles, 4},
+    {"bmp 4 bits RLE4", 52, 13, 0, bmpFiles, 4 | BI_RLE4 << 8},
+    {"bmp 8 bits", 52, 13, 0, bmpFiles, 8},
+    {"bmp 8 bits RLE8", 52, 13, 0, bmpFiles, 8 | BI_RLE8 << 8},
+    /* Wine's LoadImageW gives top-down files the right size but black pixels; ours shows them. */
+    {"bmp 8 bits top-down", 52, 13, 349, bmpFiles, 8 | kTopDownFile},
+    {"bmp 16 bits", 52, 13, 0, bmpFiles, 16},
+    {"bmp 16 bits 5-6-5", 52, 13, 0, bmpFiles, 16 | BI_BITFIELDS << 8},
+    {"bmp 16 bits 5-6-5 top-down", 52, 13, 348, bmpFiles, 16 | BI_BITFIELDS << 8 | kTopDownFile},
+    {"bmp 24 bits", 52, 13, 0, bmpFiles, 24},
+    {"bmp 24 bits top-down", 52, 13, 348, bmpFiles, 24 | kTopDownFile},
+    {"bmp 32 bits", 52, 13, 0, bmpFiles, 32},
+    {"bmp 32 bits bit fields", 52, 13, 0, bmpFiles, 32 | BI_BITFIELDS << 8},
     /* Wine draws Tahoma's bitmap strikes with the strikes' advances but measures text with the
      * outlines' (GetTextExtentPoint32W: "S1: 1.0/ 1.0GB" is drawn 71 pixels wide, measured 69;
      * the two lines here are drawn 137 and 71 wide, measured 143 and 78). We measure what we

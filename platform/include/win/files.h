@@ -41,4 +41,6 @@ VLT_API BOOL GetDiskFreeSpaceExW(LPCWSTR path, PULARGE_INTEGER availableToCaller
 VLT_API BOOL FileTimeToLocalFileTime(const FILETIME* fileTime, LPFILETIME localTime);
 VLT_API BOOL FileTimeToSystemTime(const FILETIME* fileTime, LPSYSTEMTIME systemTime);
 VLT_API BOOL SystemTimeToFileTime(const SYSTEMTIME* systemTime, LPFILETIME fileTime);
+// The device's folder for temporary files, "\Temp\" (it may not exist yet).
+VLT_API DWORD GetTempPathW(DWORD bufferLength, LPWSTR buffer);
 #endif  // RC_INVOKED

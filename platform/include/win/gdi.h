@@ -48,6 +48,11 @@
 #define DSTINVERT 0x00550009
 #define PATINVERT 0x005A0049
 
+#define BLACKONWHITE 1
+#define WHITEONBLACK 2
+#define COLORONCOLOR 3
+#define HALFTONE 4
+
 #define ERROR 0
 #define NULLREGION 1
 #define SIMPLEREGION 2
@@ -152,6 +157,8 @@ VLT_API BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop);
 VLT_API BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY, DWORD rop);
 VLT_API BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY,
                         int srcWidth, int srcHeight, DWORD rop);
+VLT_API int SetStretchBltMode(HDC dc, int mode);
+VLT_API int GetStretchBltMode(HDC dc);
 
 // ---- Text ----
 #define DT_TOP 0x00000000
@@ -189,6 +196,11 @@ VLT_API BOOL GetTextMetricsW(HDC dc, LPTEXTMETRICW metrics);
 #define DI_IMAGE 0x0002
 #define DI_NORMAL 0x0003
 
+typedef struct _ICONINFO {
+    BOOL fIcon; DWORD xHotspot; DWORD yHotspot; HBITMAP hbmMask; HBITMAP hbmColor;
+} ICONINFO, *PICONINFO;
+
+VLT_API HICON CreateIconIndirect(PICONINFO info);
 VLT_API BOOL DrawIconEx(HDC dc, int x, int y, HICON icon, int width, int height, UINT step,
                         HBRUSH flickerFreeBrush, UINT flags);
 VLT_API BOOL DrawIcon(HDC dc, int x, int y, HICON icon);

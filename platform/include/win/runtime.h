@@ -5,6 +5,7 @@
 
 #ifndef RC_INVOKED
 #include <cstdarg>
+#include <cstdio>
 
 VLT_API int lstrlenW(LPCWSTR text);
 VLT_API LPWSTR lstrcpyW(LPWSTR dest, LPCWSTR src);
@@ -38,5 +39,7 @@ VLT_API int wvsprintfW(LPWSTR out, LPCWSTR format, va_list args);
 // swscanf with %d, %i, %u, %x (optional 0x), %s, %c and literal text, under scanf rules.
 VLT_CRT_API int swscanf(const WCHAR* text, const WCHAR* format, ...);
 VLT_CRT_API long _wtol(const WCHAR* text);
+// A device file as a C stream (modes r, w, a, with + and b); only regular files open.
+VLT_CRT_API FILE* _wfopen(const WCHAR* path, const WCHAR* mode);
 VLT_CRT_API int _wtoi(const WCHAR* text);
 #endif  // RC_INVOKED
