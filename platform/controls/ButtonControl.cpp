@@ -10,34 +10,9 @@ bool ButtonControl::isCheckBox(DWORD style) {
            type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON;
 }
 
-LRESULT ButtonControl::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT ButtonControl::ownMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_PAINT: paint([this](HDC dc, const RECT& client) { draw(dc, client); }); return 0;
-    case WM_ERASEBKGND: return 1;
-    case WM_GETDLGCODE: return dialogCode();
     case WM_NCHITTEST: return kind() == BS_GROUPBOX ? HTTRANSPARENT : HTCLIENT;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-        if (kind() == BS_GROUPBOX) return 0;
-        SetFocus(window());
-        SetCapture(window());
-        tracking_ = true;
-        press(true);
-        return 0;
-    case WM_MOUSEMOVE:
-        if (tracking_) press(contains(lParam));
-        return 0;
-    case WM_LBUTTONUP: release(lParam); return 0;
-    case WM_CAPTURECHANGED: tracking_ = false; press(false); return 0;
-    case WM_KEYDOWN:
-        if (wParam == VK_SPACE) press(true);
-        return 0;
-    case WM_KEYUP:
-        if (wParam == VK_SPACE && pressed_) {
-            press(false);
-            click();
-        }
-        return 0;
     case BM_CLICK: click(); return 0;
     case BM_GETCHECK: return check_;
     case BM_SETCHECK:
@@ -51,7 +26,35 @@ LRESULT ButtonControl::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if (lParam) invalidate();
         return 0;
     }
-    return Control::handle(message, wParam, lParam);
+    return Control::ownMessage(message, wParam, lParam);
+}
+
+bool ButtonControl::penDown(const PenEvent&) {
+    if (kind() == BS_GROUPBOX) return false;
+    SetFocus(window());
+    press(true);
+    return true;
+}
+
+void ButtonControl::penUp(const PenEvent& pen) {
+    if (!pen.followed) return;
+    bool wasPressed = pressed_;
+    press(false);
+    if (wasPressed && contains(pen.at)) click();
+}
+
+bool ButtonControl::keyDown(WPARAM virtualKey, bool alt) {
+    if (alt) return false;
+    if (virtualKey == VK_SPACE) press(true);
+    return true;
+}
+
+bool ButtonControl::keyUp(WPARAM virtualKey) {
+    if (virtualKey == VK_SPACE && pressed_) {
+        press(false);
+        click();
+    }
+    return true;
 }
 
 LRESULT ButtonControl::dialogCode() const {
@@ -70,19 +73,10 @@ void ButtonControl::press(bool down) {
     invalidate();
 }
 
-bool ButtonControl::contains(LPARAM position) const {
+bool ButtonControl::contains(POINT point) const {
     RECT client;
     GetClientRect(window(), &client);
-    return PtInRect(&client, {GET_X_LPARAM(position), GET_Y_LPARAM(position)});
-}
-
-void ButtonControl::release(LPARAM position) {
-    if (!tracking_) return;
-    bool wasPressed = pressed_;
-    tracking_ = false;
-    press(false);
-    ReleaseCapture();
-    if (wasPressed && contains(position)) click();
+    return PtInRect(&client, point);
 }
 
 void ButtonControl::click() {

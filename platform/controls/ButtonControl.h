@@ -8,23 +8,30 @@ namespace vlt::controls {
 class ButtonControl : public Control {
 public:
     ButtonControl(HWND window, const CREATESTRUCTW&) : Control(window) {}
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
     // Check boxes and radio buttons: the kinds that answer BM_GETCHECK.
     static bool isCheckBox(DWORD style);
 
 private:
+    void draw(HDC dc, const RECT& client) const override;
+    LRESULT dialogCode() const override;
+    bool penDown(const PenEvent& pen) override;
+    bool penDoubleTap(const PenEvent& pen) override { return penDown(pen); }
+    void penMove(const PenEvent& pen) override { press(contains(pen.at)); }
+    void penUp(const PenEvent& pen) override;
+    void captureLost() override { press(false); }
+    // Space presses the button and clicks it as it comes up.
+    bool keyDown(WPARAM virtualKey, bool alt) override;
+    bool keyUp(WPARAM virtualKey) override;
+    LRESULT ownMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
     DWORD kind() const { return style() & BS_TYPEMASK; }
     void press(bool down);
-    bool contains(LPARAM position) const;
-    void release(LPARAM position);
+    bool contains(POINT point) const;
     void click();
-    void draw(HDC dc, const RECT& client) const;
     void drawOwner(HDC dc, const RECT& client) const;
-    LRESULT dialogCode() const;
 
     UINT check_ = BST_UNCHECKED;
     bool pressed_ = false;
-    bool tracking_ = false;
 };
 
 }  // namespace vlt::controls

@@ -2,7 +2,8 @@
 
 #include "controls/ComboDropList.h"
 #include "controls/StylePainter.h"
-#include "runtime/Utf.h"
+#include "controls/WindowText.h"
+#include "runtime/TextBuffer.h"
 
 #include <algorithm>
 
@@ -12,9 +13,6 @@ namespace {
 
 constexpr int editId = 1001;
 
-std::u16string textOf(LPARAM lParam) {
-    return lParam ? std::u16string(utf16View(reinterpret_cast<LPCWSTR>(lParam))) : std::u16string();
-}
 
 }  // namespace
 
@@ -78,55 +76,57 @@ void ComboBoxControl::layoutEdit() {
     MoveWindow(edit_, 3, 3, std::max<int>(0, button.left - 4), std::max<int>(0, client.bottom - 6), TRUE);
 }
 
-LRESULT ComboBoxControl::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT ComboBoxControl::dialogCode() const {
+    return dropDown_ ? DLGC_WANTALLKEYS : DLGC_WANTARROWS | DLGC_WANTCHARS;
+}
+
+bool ComboBoxControl::penDown(const PenEvent& pen) {
+    RECT button = buttonRect();
+    bool onButton = PtInRect(&button, pen.at);
+    if (!holdsFocus(GetFocus())) SetFocus(window());
+    if (onButton || !edit_) showDropDown(!dropDown_);
+    return false;
+}
+
+void ComboBoxControl::focusChanged(bool gained) {
+    if (gained && edit_) SetFocus(edit_);
+    invalidate();
+    noticeFocus();
+}
+
+LRESULT ComboBoxControl::ownMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_PAINT: paint([this](HDC dc, const RECT& client) { draw(dc, client); }); return 0;
-    case WM_ERASEBKGND: return 1;
     case WM_SIZE: fitHeight(); return 0;
     case WM_SETFONT:
         if (edit_) SendMessageW(edit_, WM_SETFONT, wParam, lParam);
-        Control::handle(message, wParam, lParam);
+        Control::ownMessage(message, wParam, lParam);
         resizeToField();
         layoutEdit();
         return 0;
-    case WM_GETDLGCODE: return dropDown_ ? DLGC_WANTALLKEYS : DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case WM_SETFOCUS:
-        if (edit_) SetFocus(edit_);
-        invalidate();
-        focusChanged();
-        return 0;
-    case WM_KILLFOCUS:
-        invalidate();
-        focusChanged();
-        return 0;
-    case WM_LBUTTONDOWN: {
-        RECT button = buttonRect();
-        bool onButton = PtInRect(&button, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-        if (!holdsFocus(GetFocus())) SetFocus(window());
-        if (onButton || !edit_) showDropDown(!dropDown_);
-        return 0;
-    }
     case WM_ENABLE:
         if (edit_) EnableWindow(edit_, BOOL(wParam));
-        return Control::handle(message, wParam, lParam);
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN: return key(wParam, message == WM_SYSKEYDOWN) ? 0 : Control::handle(message, wParam, lParam);
+        break;
     case WM_COMMAND:
-        if (LOWORD(wParam) == editId && HIWORD(wParam) == EN_CHANGE) notifyCommand(CBN_EDITCHANGE);
-        if (LOWORD(wParam) == editId && HIWORD(wParam) == EN_UPDATE) notifyCommand(CBN_EDITUPDATE);
-        if (LOWORD(wParam) == editId && (HIWORD(wParam) == EN_SETFOCUS || HIWORD(wParam) == EN_KILLFOCUS)) focusChanged();
+        if (LOWORD(wParam) == editId) editNotice(HIWORD(wParam));
         return 0;
     case WM_SETTEXT:
     case WM_GETTEXT:
     case WM_GETTEXTLENGTH: return textMessage(message, wParam, lParam);
     }
     if (message >= CB_GETEDITSEL && message <= CB_FINDSTRINGEXACT) return listMessage(message, wParam, lParam);
-    return Control::handle(message, wParam, lParam);
+    return Control::ownMessage(message, wParam, lParam);
+}
+
+// The edit's changes are the combo's; its focus moves are the combo's when they cross out.
+void ComboBoxControl::editNotice(UINT code) {
+    if (code == EN_CHANGE) notifyCommand(CBN_EDITCHANGE);
+    if (code == EN_UPDATE) notifyCommand(CBN_EDITUPDATE);
+    if (code == EN_SETFOCUS || code == EN_KILLFOCUS) noticeFocus();
 }
 
 // The combo and its edit are one stop for the dialog: it hears when the focus comes in from
 // another window and when it leaves for one, not when it moves between the two.
-void ComboBoxControl::focusChanged() {
+void ComboBoxControl::noticeFocus() {
     bool inside = holdsFocus(GetFocus());
     if (inside == hasFocus_) return;
     hasFocus_ = inside;
@@ -136,10 +136,8 @@ void ComboBoxControl::focusChanged() {
 LRESULT ComboBoxControl::copyEntry(int index, LPWSTR buffer) const {
     if (!entries_.valid(index)) return CB_ERR;
     const std::u16string& text = entries_.text(index);
-    if (buffer) {
-        text.copy(buffer, text.size());
-        buffer[text.size()] = 0;
-    }
+    // CB_GETLBTEXT trusts the buffer to hold the whole entry.
+    copyToBuffer(text, buffer, text.size() + 1);
     return LRESULT(text.size());
 }
 
@@ -190,14 +188,14 @@ LRESULT ComboBoxControl::textMessage(UINT message, WPARAM wParam, LPARAM lParam)
         select(found, false);
         return TRUE;
     }
-    return Control::handle(message, wParam, lParam);
+    return Control::ownMessage(message, wParam, lParam);
 }
 
 void ComboBoxControl::showSelectionText() {
     int index = entries_.selection();
     std::u16string text = entries_.valid(index) ? entries_.text(index) : std::u16string();
     if (edit_) SetWindowTextW(edit_, text.c_str());
-    else Control::handle(WM_SETTEXT, 0, LPARAM(text.c_str()));
+    else Control::ownMessage(WM_SETTEXT, 0, LPARAM(text.c_str()));
     invalidate();
 }
 
@@ -250,7 +248,7 @@ bool ComboBoxControl::takesKey(WPARAM virtualKey, bool alt) const {
     return keyUse(virtualKey, alt) != KeyUse::none;
 }
 
-bool ComboBoxControl::key(WPARAM virtualKey, bool alt) {
+bool ComboBoxControl::keyDown(WPARAM virtualKey, bool alt) {
     int count = entries_.count();
     int current = entries_.selection();
     switch (keyUse(virtualKey, alt)) {

@@ -11,7 +11,6 @@ class ComboBoxControl : public Control {
 public:
     ComboBoxControl(HWND window, const CREATESTRUCTW& create);
     ~ComboBoxControl() override;
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // The combo behind a window, or null when it is not one.
     static ComboBoxControl* of(HWND window);
@@ -24,9 +23,17 @@ public:
     void closeDropDown(int picked);
 
 private:
-    bool hasEdit() const { return (style() & 3) == CBS_DROPDOWN; }
+    void draw(HDC dc, const RECT& client) const override;
+    LRESULT dialogCode() const override;
+    // A tap on the button, or anywhere on a combo without an edit, drops or closes the list.
+    bool penDown(const PenEvent& pen) override;
+    bool keyDown(WPARAM virtualKey, bool alt) override;
+    void focusChanged(bool gained) override;
+    LRESULT ownMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
     bool holdsFocus(HWND focus) const { return focus && (focus == window() || focus == edit_); }
-    void focusChanged();
+    void noticeFocus();
+    void editNotice(UINT code);
     int fieldHeight() const;
     RECT buttonRect() const;
     void fitHeight();
@@ -40,8 +47,6 @@ private:
     LRESULT textMessage(UINT message, WPARAM wParam, LPARAM lParam);
     enum class KeyUse { none, toList, toggle, step };
     KeyUse keyUse(WPARAM virtualKey, bool alt) const;
-    bool key(WPARAM virtualKey, bool alt);
-    void draw(HDC dc, const RECT& client) const;
 
     ComboListModel entries_;
     HWND edit_ = nullptr;

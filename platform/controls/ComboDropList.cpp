@@ -72,43 +72,39 @@ bool ComboDropList::key(WPARAM virtualKey) {
     return false;
 }
 
-LRESULT ComboDropList::handle(UINT message, WPARAM wParam, LPARAM lParam) {
-    POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-    switch (message) {
-    case WM_PAINT: paint([this](HDC dc, const RECT& client) { draw(dc, client); }); return 0;
-    case WM_ERASEBKGND: return 1;
-    case WM_CREATE:
-        if (hot_ >= 0) scrollTo(hot_);
-        return 0;
-    case WM_LBUTTONDOWN: {
-        RECT client;
-        GetClientRect(window(), &client);
-        if (!PtInRect(&client, point)) {
-            finish(-1);
-            return 0;
-        }
-        if (scrolls() && scrollFromBar(scrollBar().partAt(point))) return 0;
-        hot_ = rowAt(point);
+LRESULT ComboDropList::ownMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_CREATE) return Control::ownMessage(message, wParam, lParam);
+    if (hot_ >= 0) scrollTo(hot_);
+    return 0;
+}
+
+bool ComboDropList::penDown(const PenEvent& pen) {
+    RECT client;
+    GetClientRect(window(), &client);
+    if (!PtInRect(&client, pen.at)) {
+        finish(-1);
+        return false;
+    }
+    if (onScrollBar(pen.at)) {
+        if (std::optional<int> to = barPen_.press(scrollBar(), pen.at, 1)) scrollTo(*to);
+        return barPen_.dragging();
+    }
+    hot_ = rowAt(pen.at);
+    invalidate();
+    return false;
+}
+
+void ComboDropList::penMove(const PenEvent& pen) {
+    if (barPen_.dragging()) scrollTo(barPen_.drag(scrollBar(), pen.at));
+    else if (rowAt(pen.at) >= 0) {
+        hot_ = rowAt(pen.at);
         invalidate();
-        return 0;
     }
-    case WM_MOUSEMOVE:
-        if (wParam & MK_LBUTTON && rowAt(point) >= 0) {
-            hot_ = rowAt(point);
-            invalidate();
-        }
-        return 0;
-    case WM_LBUTTONUP:
-        if (rowAt(point) >= 0) finish(rowAt(point));
-        return 0;
-    case WM_CAPTURECHANGED:
-        if (HWND(lParam) != window()) finish(-1);
-        return 0;
-    case WM_KEYDOWN:
-        if (combo_ && key(wParam)) return 0;
-        break;
-    }
-    return Control::handle(message, wParam, lParam);
+}
+
+void ComboDropList::penUp(const PenEvent& pen) {
+    if (barPen_.dragging()) barPen_.release();
+    else if (rowAt(pen.at) >= 0) finish(rowAt(pen.at));
 }
 
 // Tells the combo box, which destroys this window.
@@ -126,7 +122,7 @@ void ComboDropList::draw(HDC dc, const RECT& client) const {
     StylePainter::frame(dc, client, StylePainter::darkShadowColor);
     const ComboListModel& entries = combo_->entries();
     int height = combo_->itemHeight();
-    int right = client.right - 1 - (scrolls() ? StylePainter::scrollBarWidth : 0);
+    int right = client.right - 1 - (scrolls() ? StylePainter::scrollBarWidth() : 0);
     for (int row = 0; row < visibleRows() && top_ + row < entries.count(); ++row) {
         RECT line{1, 1 + row * height, right, 1 + (row + 1) * height};
         StylePainter::listRow(dc, line, entries.text(top_ + row), top_ + row == hot_, true);
@@ -141,22 +137,12 @@ bool ComboDropList::scrolls() const {
 ScrollBarParts ComboDropList::scrollBar() const {
     RECT client;
     GetClientRect(window(), &client);
-    RECT bar{client.right - 1 - StylePainter::scrollBarWidth, 1, client.right - 1, client.bottom - 1};
+    RECT bar{client.right - 1 - StylePainter::scrollBarWidth(), 1, client.right - 1, client.bottom - 1};
     return ScrollBarParts(bar, true, top_, visibleRows(), combo_->entries().count());
 }
 
-// The arrows move a row, the track a page; the thumb stays where it is.
-bool ComboDropList::scrollFromBar(ScrollBarParts::Part part) {
-    using Part = ScrollBarParts::Part;
-    switch (part) {
-    case Part::lineBack: scrollTo(top_ - 1); return true;
-    case Part::lineForward: scrollTo(top_ + 1); return true;
-    case Part::pageBack: scrollTo(top_ - visibleRows()); return true;
-    case Part::pageForward: scrollTo(top_ + visibleRows()); return true;
-    case Part::thumb: return true;
-    case Part::none: return false;
-    }
-    return false;
+bool ComboDropList::onScrollBar(POINT point) const {
+    return scrolls() && scrollBar().partAt(point) != ScrollBarParts::Part::none;
 }
 
 }  // namespace vlt::controls

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "controls/Control.h"
-#include "controls/ScrollBarParts.h"
+#include "controls/ScrollBarController.h"
 
 namespace vlt::controls {
 
@@ -14,13 +14,22 @@ public:
     static constexpr const char16_t* className = u"ComboLBox";
 
     ComboDropList(HWND window, const CREATESTRUCTW& create);
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // Opens below the combo box (above it when the screen ends first); `listHeight` is the most
     // it may take.
     static HWND open(ComboBoxControl& combo, HWND comboWindow, int listHeight);
 
 private:
+    void draw(HDC dc, const RECT& client) const override;
+    // The list holds the capture from the start: a tap outside it closes it, lifting the pen on
+    // an entry picks that entry.
+    bool penDown(const PenEvent& pen) override;
+    void penMove(const PenEvent& pen) override;
+    void penUp(const PenEvent& pen) override;
+    void captureLost() override { finish(-1); }
+    bool keyDown(WPARAM virtualKey, bool alt) override { return !alt && combo_ && key(virtualKey); }
+    LRESULT ownMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
     int visibleRows() const;
     int rowAt(POINT point) const;
     void scrollTo(int top);
@@ -29,13 +38,13 @@ private:
     void highlight(int row);
     bool scrolls() const;
     ScrollBarParts scrollBar() const;
-    bool scrollFromBar(ScrollBarParts::Part part);
+    bool onScrollBar(POINT point) const;
     void finish(int picked);
-    void draw(HDC dc, const RECT& client) const;
 
     ComboBoxControl* combo_;
     int top_ = 0;
     int hot_ = -1;
+    ScrollBarController barPen_;
 };
 
 }  // namespace vlt::controls

@@ -2,6 +2,7 @@
 
 #include "controls/ComboBoxControl.h"
 #include "controls/StylePainter.h"
+#include "controls/WindowText.h"
 #include "runtime/Utf.h"
 
 #include <algorithm>
@@ -16,65 +17,59 @@ bool shiftHeld() { return GetKeyState(VK_SHIFT) < 0; }
 
 EditControl::EditControl(HWND window, const CREATESTRUCTW& create)
     : Control(window), model_(DWORD(create.style) & ES_MULTILINE) {
-    if (create.lpszName) model_.setText(std::u16string(utf16View(create.lpszName)));
+    model_.setText(textOf(create.lpszName));
 }
 
-LRESULT EditControl::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+// Enter and Tab go to the dialog unless a multi-line edit asks for Enter itself, or the list of
+// the combo holding this edit is down and takes them.
+LRESULT EditControl::dialogCode() const {
+    if (multiline() && style() & ES_WANTRETURN) return DLGC_WANTALLKEYS;
+    if (ComboBoxControl* combo = holdingCombo(); combo && combo->dropped()) return DLGC_WANTALLKEYS;
+    return DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_HASSETSEL;
+}
+
+bool EditControl::penDown(const PenEvent& pen) {
+    SetFocus(window());
+    model_.moveTo(positionAt(pen.at), pen.shift);
+    invalidate();
+    return true;
+}
+
+void EditControl::penMove(const PenEvent& pen) {
+    model_.moveTo(positionAt(pen.at), true);
+    keepCaretVisible();
+    invalidate();
+}
+
+// The combo this edit belongs to acts on its own keys.
+bool EditControl::keyDown(WPARAM virtualKey, bool alt) {
+    if (ComboBoxControl* combo = holdingCombo(); combo && combo->takesKey(virtualKey, alt)) {
+        SendMessageW(GetParent(window()), alt ? WM_SYSKEYDOWN : WM_KEYDOWN, virtualKey, 0);
+        return true;
+    }
+    return !alt && key(virtualKey);
+}
+
+void EditControl::focusChanged(bool gained) {
+    notifyCommand(gained ? EN_SETFOCUS : EN_KILLFOCUS);
+    invalidate();
+}
+
+LRESULT EditControl::ownMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_PAINT: paint([this](HDC dc, const RECT& client) { draw(dc, client); }); return 0;
-    case WM_ERASEBKGND: return 1;
-    case WM_GETDLGCODE:
-        // Enter and Tab go to the dialog unless a multi-line edit asks for Enter itself, or the
-        // list of the combo holding this edit is down and takes them.
-        if (multiline() && style() & ES_WANTRETURN) return DLGC_WANTALLKEYS;
-        if (ComboBoxControl* combo = holdingCombo(); combo && combo->dropped()) return DLGC_WANTALLKEYS;
-        return DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_HASSETSEL;
     case WM_SETTEXT:
-        model_.setText(lParam ? std::u16string(utf16View(reinterpret_cast<LPCWSTR>(lParam))) : std::u16string());
+        model_.setText(textOf(lParam));
         scrollX_ = 0;
         firstLine_ = 0;
         changed(false);
         return TRUE;
-    case WM_CHAR: typed(char16_t(wParam)); return 0;
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-        if (ComboBoxControl* combo = holdingCombo(); combo && combo->takesKey(wParam, message == WM_SYSKEYDOWN))
-            return SendMessageW(GetParent(window()), message, wParam, lParam);
-        if (message == WM_KEYDOWN && key(wParam)) return 0;
-        return Control::handle(message, wParam, lParam);
-    case WM_LBUTTONDOWN:
-        SetFocus(window());
-        SetCapture(window());
-        dragging_ = true;
-        model_.moveTo(positionAt({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}), wParam & MK_SHIFT);
-        invalidate();
-        return 0;
-    case WM_MOUSEMOVE:
-        if (!dragging_) return 0;
-        model_.moveTo(positionAt({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}), true);
-        keepCaretVisible();
-        invalidate();
-        return 0;
-    case WM_LBUTTONUP:
-        if (dragging_) ReleaseCapture();
-        return 0;
-    case WM_CAPTURECHANGED: dragging_ = false; return 0;
-    case WM_SETFOCUS: notifyCommand(EN_SETFOCUS); break;
-    case WM_KILLFOCUS: notifyCommand(EN_KILLFOCUS); break;
     case EM_GETSEL: {
         auto [from, to] = model_.selection();
         if (wParam) *reinterpret_cast<DWORD*>(wParam) = DWORD(from);
         if (lParam) *reinterpret_cast<DWORD*>(lParam) = DWORD(to);
         return MAKELRESULT(from, to);
     }
-    case EM_SETSEL: {
-        size_t end = model_.text().size();
-        auto at = [end](LPARAM value) { return value < 0 ? end : std::min(size_t(value), end); };
-        model_.select(at(LPARAM(int(wParam))), at(LPARAM(int(lParam))));
-        keepCaretVisible();
-        invalidate();
-        return 0;
-    }
+    case EM_SETSEL: return setSelection(wParam, lParam);
     case EM_REPLACESEL:
         if (model_.insert(utf16View(reinterpret_cast<LPCWSTR>(lParam)))) changed(true);
         return 0;
@@ -82,7 +77,17 @@ LRESULT EditControl::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case EM_GETLIMITTEXT: return LRESULT(model_.limit());
     case EM_GETLINECOUNT: return LRESULT(layout().size());
     }
-    return Control::handle(message, wParam, lParam);
+    return Control::ownMessage(message, wParam, lParam);
+}
+
+// -1 stands for the end of the text.
+LRESULT EditControl::setSelection(WPARAM from, LPARAM to) {
+    size_t end = model_.text().size();
+    auto at = [end](LPARAM value) { return value < 0 ? end : std::min(size_t(value), end); };
+    model_.select(at(LPARAM(int(from))), at(LPARAM(int(to))));
+    keepCaretVisible();
+    invalidate();
+    return 0;
 }
 
 ComboBoxControl* EditControl::holdingCombo() const {
@@ -99,15 +104,6 @@ RECT EditControl::textArea() const {
     return client;
 }
 
-int EditControl::measure(std::u16string_view run) const {
-    HDC dc = GetDC(window());
-    selectFont(dc);
-    SIZE extent{};
-    GetTextExtentPoint32W(dc, run.data(), int(run.size()), &extent);
-    ReleaseDC(window(), dc);
-    return extent.cx;
-}
-
 int EditControl::lineHeight() const {
     return std::max<int>(1, fontMetrics().tmHeight);
 }
@@ -116,7 +112,7 @@ std::vector<TextLine> EditControl::layout() const {
     RECT area = textArea();
     bool wraps = multiline() && !(style() & WS_HSCROLL);
     int width = wraps ? area.right - area.left : 0;
-    return wrapText(model_.text(), width, [this](std::u16string_view run) { return measure(run); });
+    return wrapText(model_.text(), width, [this](std::u16string_view run) { return textWidth(run); });
 }
 
 size_t EditControl::positionAt(POINT point) const {
@@ -130,8 +126,8 @@ size_t EditControl::positionAt(POINT point) const {
     // The nearest gap between characters.
     size_t best = 0;
     for (size_t n = 1; n <= text.size(); ++n) {
-        int before = measure(text.substr(0, n - 1));
-        int after = measure(text.substr(0, n));
+        int before = textWidth(text.substr(0, n - 1));
+        int after = textWidth(text.substr(0, n));
         if (x < (before + after) / 2) break;
         best = n;
     }
@@ -142,7 +138,7 @@ POINT EditControl::caretPoint(const std::vector<TextLine>& lines) const {
     size_t index = lineOfPosition(lines, model_.caret());
     const TextLine& line = lines[index];
     std::u16string_view text = std::u16string_view(model_.text()).substr(line.start, model_.caret() - line.start);
-    return {measure(text), int(index)};
+    return {textWidth(text), int(index)};
 }
 
 void EditControl::keepCaretVisible() {
@@ -158,14 +154,15 @@ void EditControl::keepCaretVisible() {
     if (line >= firstLine_ + rows) firstLine_ = line - rows + 1;
 }
 
-void EditControl::typed(char16_t unit) {
-    if (style() & ES_READONLY) return;
+bool EditControl::character(char16_t unit) {
+    if (style() & ES_READONLY) return true;
     bool edited = false;
     if (unit == u'\b') edited = model_.backspace();
     else if (unit == u'\r' && multiline()) edited = model_.insert(u"\r\n");
     else if (unit >= 0x20 && !(style() & ES_NUMBER && (unit < u'0' || unit > u'9'))) edited = model_.insert({&unit, 1});
     if (edited) changed(true);
     else if (unit >= 0x20) notifyCommand(EN_MAXTEXT);
+    return true;
 }
 
 bool EditControl::key(WPARAM virtualKey) {
@@ -241,9 +238,9 @@ void EditControl::drawLine(HDC dc, const TextLine& line, int x, int y) const {
     size_t to = showSelection ? std::clamp(selTo, line.start, line.end) : line.end;
     bool enabled = IsWindowEnabled(window());
     StylePainter::textRun(dc, x, y, text.substr(line.start, from - line.start), false, enabled);
-    x += measure(text.substr(line.start, from - line.start));
+    x += textWidth(text.substr(line.start, from - line.start));
     StylePainter::textRun(dc, x, y, text.substr(from, to - from), true, enabled);
-    x += measure(text.substr(from, to - from));
+    x += textWidth(text.substr(from, to - from));
     StylePainter::textRun(dc, x, y, text.substr(to, line.end - to), false, enabled);
 }
 

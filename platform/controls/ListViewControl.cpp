@@ -1,6 +1,8 @@
 #include "controls/ListViewControl.h"
 
 #include "controls/StylePainter.h"
+#include "controls/WindowText.h"
+#include "runtime/TextBuffer.h"
 #include "runtime/Utf.h"
 #include "user/InputRouter.h"
 
@@ -13,17 +15,6 @@ namespace {
 constexpr UINT destroyEditorMessage = WM_USER + 0x200;
 constexpr UINT_PTR editLabelTimerId = 0x4E02;
 constexpr int iconGap = 2;
-
-std::u16string textOf(LPCWSTR text) {
-    return text ? std::u16string(utf16View(text)) : std::u16string();
-}
-
-void copyOut(const std::u16string& text, LPWSTR buffer, int capacity) {
-    if (!buffer || capacity <= 0) return;
-    size_t count = std::min(text.size(), size_t(capacity - 1));
-    text.copy(buffer, count);
-    buffer[count] = 0;
-}
 
 UINT alignment(int format) {
     switch (format & LVCFMT_JUSTIFYMASK) {
@@ -72,20 +63,11 @@ int ListViewControl::rowHeight() const {
     return std::max<int>(metrics.tmHeight + 3, cy + 1);
 }
 
-int ListViewControl::labelWidth(const std::u16string& text) const {
-    HDC dc = GetDC(window());
-    selectFont(dc);
-    SIZE extent{};
-    GetTextExtentPoint32W(dc, text.data(), int(text.size()), &extent);
-    ReleaseDC(window(), dc);
-    return extent.cx;
-}
-
 // The widest label sets the column width of the list view; measured again only after changes.
 int ListViewControl::listColumnWidth() const {
     if (cachedColumnWidth_ >= 0) return cachedColumnWidth_;
     int widest = 32;
-    for (int i = 0; i < model_.count(); ++i) widest = std::max(widest, labelWidth(model_.item(i).text));
+    for (int i = 0; i < model_.count(); ++i) widest = std::max(widest, textWidth(model_.item(i).text));
     cachedColumnWidth_ = widest + iconWidth() + 8;
     return cachedColumnWidth_;
 }
@@ -110,7 +92,7 @@ std::optional<RECT> ListViewControl::itemPart(int index, int part) const {
 RECT ListViewControl::labelRect(int index, const RECT& cell) const {
     RECT label{cell.left + iconWidth(), cell.top, cell.right, cell.bottom};
     if (report() && !columns_.empty()) label.right = cell.left + columns_[0].width;
-    else label.right = std::min<LONG>(label.right, label.left + labelWidth(model_.item(index).text) + 4);
+    else label.right = std::min<LONG>(label.right, label.left + textWidth(model_.item(index).text) + 4);
     return label;
 }
 
@@ -130,48 +112,26 @@ ListViewLayout ListViewControl::layout() const {
     geometry.columnWidth = report() ? 1 : std::min<int>(listColumnWidth(), geometry.client.right - geometry.client.left);
     geometry.columnsWidth = report() ? columnsWidth() : 0;
     geometry.itemCount = model_.count();
-    geometry.scrollBarSize = StylePainter::scrollBarWidth;
+    geometry.scrollBarSize = StylePainter::scrollBarWidth();
     return ListViewLayout(geometry);
 }
 
 // ---- Messages ----
 
-LRESULT ListViewControl::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+bool ListViewControl::timer(UINT_PTR id) {
+    if (id == TapAndHold::timerId) hold();
+    else if (id == editLabelTimerId) editLabelAfterTap();
+    else return false;
+    return true;
+}
+
+LRESULT ListViewControl::ownMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     switch (message) {
-    case WM_PAINT: paint([this](HDC dc, const RECT& client) { draw(dc, client); }); return 0;
-    case WM_ERASEBKGND: return 1;
-    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case WM_LBUTTONDOWN: tapDown(point); return 0;
-    case WM_MOUSEMOVE:
-        if (thumbDrag_) dragThumb(point);
-        else gesture_.move(point);
-        return 0;
-    case WM_LBUTTONUP: tapUp(); return 0;
-    case WM_CAPTURECHANGED:
-        thumbDrag_.reset();
-        gesture_.cancel();
-        return 0;
-    case WM_TIMER:
-        if (wParam == TapAndHold::timerId) hold();
-        else if (wParam == editLabelTimerId) editLabelAfterTap();
-        else break;
-        return 0;
     case WM_RBUTTONDOWN:
         if (std::optional<int> index = pressAt(point)) selectAt(*index);
         return 0;
     case WM_RBUTTONUP: notifyItem(NM_RCLICK, layout().itemAt(point, first_), point); return 0;
-    case WM_LBUTTONDBLCLK:
-        // A scroll bar takes a quick second tap as one more tap.
-        if (barAt(point, layout())) {
-            tapDown(point);
-            return 0;
-        }
-        cancelLabelEditTimer();
-        SetFocus(window());
-        notifyItem(NM_DBLCLK, layout().itemAt(point, first_), point);
-        return 0;
-    case WM_KEYDOWN: return key(wParam) ? 0 : Control::handle(message, wParam, lParam);
     case WM_SIZE: keepScrollInRange(); return 0;
     case WM_STYLECHANGED:
         if (wParam == WPARAM(GWL_STYLE)) keepScrollInRange();
@@ -180,30 +140,26 @@ LRESULT ListViewControl::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case destroyEditorMessage: editor_.reset(); return 0;
     case WM_DESTROY: editor_.reset(); break;
     }
-    if (message >= LVM_FIRST && message < LVM_FIRST + 0x100) return itemMessage(message, wParam, lParam);
-    return Control::handle(message, wParam, lParam);
+    if (message >= LVM_FIRST && message < LVM_FIRST + 0x100) return listMessage(message, wParam, lParam);
+    return Control::ownMessage(message, wParam, lParam);
 }
 
-LRESULT ListViewControl::itemMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT ListViewControl::listMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     int index = int(wParam);
+    if (std::optional<LRESULT> result = itemMessage(message, index, lParam)) return *result;
+    if (std::optional<LRESULT> result = stateMessage(message, index, lParam)) return *result;
+    if (std::optional<LRESULT> result = columnMessage(message, wParam, lParam)) return *result;
+    return viewMessage(message, index, lParam).value_or(0);
+}
+
+std::optional<LRESULT> ListViewControl::itemMessage(UINT message, int index, LPARAM lParam) {
+    auto* item = reinterpret_cast<LVITEMW*>(lParam);
     switch (message) {
-    case LVM_INSERTITEMW: return lParam ? insertItem(*reinterpret_cast<const LVITEMW*>(lParam)) : -1;
-    case LVM_SETITEMW: return lParam ? setItem(*reinterpret_cast<const LVITEMW*>(lParam)) : FALSE;
-    case LVM_GETITEMW: return lParam ? getItem(*reinterpret_cast<LVITEMW*>(lParam)) : FALSE;
-    case LVM_SETITEMTEXTW: {
-        if (!lParam || !model_.valid(index)) return FALSE;
-        LVITEMW item = *reinterpret_cast<const LVITEMW*>(lParam);
-        item.iItem = index;
-        item.mask = LVIF_TEXT;
-        return setItem(item);
-    }
-    case LVM_GETITEMTEXTW: {
-        if (!lParam || !model_.valid(index)) return 0;
-        auto& item = *reinterpret_cast<LVITEMW*>(lParam);
-        const std::u16string& text = model_.item(index).subItemText(item.iSubItem);
-        copyOut(text, item.pszText, item.cchTextMax);
-        return LRESULT(std::min<size_t>(text.size(), size_t(std::max(0, item.cchTextMax - 1))));
-    }
+    case LVM_INSERTITEMW: return item ? insertItem(*item) : -1;
+    case LVM_SETITEMW: return item ? setItem(*item) : FALSE;
+    case LVM_GETITEMW: return item ? getItem(*item) : FALSE;
+    case LVM_SETITEMTEXTW: return item && model_.valid(index) ? setItemText(index, *item) : FALSE;
+    case LVM_GETITEMTEXTW: return item && model_.valid(index) ? getItemText(index, *item) : 0;
     case LVM_GETITEMCOUNT: return model_.count();
     case LVM_DELETEITEM:
         if (!model_.erase(index)) return FALSE;
@@ -211,6 +167,13 @@ LRESULT ListViewControl::itemMessage(UINT message, WPARAM wParam, LPARAM lParam)
         scrollTo(first_);
         return TRUE;
     case LVM_DELETEALLITEMS: deleteAll(); return TRUE;
+    case LVM_FINDITEMW: return lParam ? findItem(index, *reinterpret_cast<const LVFINDINFOW*>(lParam)) : -1;
+    }
+    return std::nullopt;
+}
+
+std::optional<LRESULT> ListViewControl::stateMessage(UINT message, int index, LPARAM lParam) {
+    switch (message) {
     case LVM_GETNEXTITEM: return model_.nextItem(index, UINT(LOWORD(lParam)));
     case LVM_SETITEMSTATE: {
         if (!lParam) return FALSE;
@@ -225,10 +188,18 @@ LRESULT ListViewControl::itemMessage(UINT message, WPARAM wParam, LPARAM lParam)
         for (int i = model_.nextItem(-1, LVNI_SELECTED); i >= 0; i = model_.nextItem(i, LVNI_SELECTED)) ++count;
         return count;
     }
+    }
+    return std::nullopt;
+}
+
+std::optional<LRESULT> ListViewControl::columnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    int index = int(wParam);
+    bool known = index >= 0 && size_t(index) < columns_.size();
+    switch (message) {
     case LVM_INSERTCOLUMNW: return lParam ? insertColumn(index, *reinterpret_cast<const LVCOLUMNW*>(lParam)) : -1;
-    case LVM_GETCOLUMNWIDTH: return index >= 0 && size_t(index) < columns_.size() ? columns_[size_t(index)].width : 0;
+    case LVM_GETCOLUMNWIDTH: return known ? columns_[size_t(index)].width : 0;
     case LVM_SETCOLUMNWIDTH:
-        if (index < 0 || size_t(index) >= columns_.size()) return FALSE;
+        if (!known) return FALSE;
         columns_[size_t(index)].width = int(LOWORD(lParam));
         keepScrollInRange();
         invalidate();
@@ -236,14 +207,13 @@ LRESULT ListViewControl::itemMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case LVM_SETIMAGELIST: return setImageList(wParam, reinterpret_cast<HIMAGELIST>(lParam));
     case LVM_GETIMAGELIST: return LRESULT(wParam == LVSIL_SMALL ? smallImages_ : wParam == LVSIL_NORMAL ? normalImages_ : nullptr);
     case LVM_GETEXTENDEDLISTVIEWSTYLE: return extendedStyle_;
-    case LVM_SETEXTENDEDLISTVIEWSTYLE: {
-        DWORD previous = extendedStyle_;
-        DWORD mask = wParam ? DWORD(wParam) : ~DWORD(0);
-        extendedStyle_ = (extendedStyle_ & ~mask) | (DWORD(lParam) & mask);
-        invalidate();
-        return previous;
+    case LVM_SETEXTENDEDLISTVIEWSTYLE: return setExtendedStyle(wParam ? DWORD(wParam) : ~DWORD(0), DWORD(lParam));
     }
-    case LVM_FINDITEMW: return lParam ? findItem(index, *reinterpret_cast<const LVFINDINFOW*>(lParam)) : -1;
+    return std::nullopt;
+}
+
+std::optional<LRESULT> ListViewControl::viewMessage(UINT message, int index, LPARAM lParam) {
+    switch (message) {
     case LVM_ENSUREVISIBLE:
         if (!model_.valid(index)) return FALSE;
         ensureVisible(index, lParam != 0);
@@ -253,21 +223,42 @@ LRESULT ListViewControl::itemMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case LVM_CANCELEDITLABEL: endLabelEdit(false); return 0;
     case LVM_GETTOPINDEX: return first_;
     case LVM_GETCOUNTPERPAGE: return layout().itemsPerPage();
-    case LVM_GETITEMRECT: {
-        auto* rect = reinterpret_cast<RECT*>(lParam);
-        std::optional<RECT> part = rect && model_.valid(index) ? itemPart(index, rect->left) : std::nullopt;
-        if (part) *rect = *part;
-        return part.has_value();
+    case LVM_GETITEMRECT: return itemRect(index, reinterpret_cast<RECT*>(lParam));
+    case LVM_HITTEST: return lParam ? hitTest(*reinterpret_cast<LVHITTESTINFO*>(lParam)) : -1;
     }
-    case LVM_HITTEST: {
-        if (!lParam) return -1;
-        auto& hit = *reinterpret_cast<LVHITTESTINFO*>(lParam);
-        hit.iItem = layout().itemAt(hit.pt, first_);
-        hit.flags = hit.iItem >= 0 ? LVHT_ONITEMLABEL : LVHT_NOWHERE;
-        return hit.iItem;
-    }
-    }
-    return 0;
+    return std::nullopt;
+}
+
+LRESULT ListViewControl::setItemText(int index, LVITEMW item) {
+    item.iItem = index;
+    item.mask = LVIF_TEXT;
+    return setItem(item);
+}
+
+LRESULT ListViewControl::getItemText(int index, LVITEMW& item) const {
+    const std::u16string& text = model_.item(index).subItemText(item.iSubItem);
+    copyToBuffer(text, item.pszText, size_t(std::max(0, item.cchTextMax)));
+    return LRESULT(std::min<size_t>(text.size(), size_t(std::max(0, item.cchTextMax - 1))));
+}
+
+LRESULT ListViewControl::setExtendedStyle(DWORD mask, DWORD value) {
+    DWORD previous = extendedStyle_;
+    extendedStyle_ = (extendedStyle_ & ~mask) | (value & mask);
+    invalidate();
+    return previous;
+}
+
+// The rectangle's left names the part wanted (LVIR_BOUNDS, ...).
+LRESULT ListViewControl::itemRect(int index, RECT* rect) const {
+    std::optional<RECT> part = rect && model_.valid(index) ? itemPart(index, rect->left) : std::nullopt;
+    if (part) *rect = *part;
+    return part.has_value();
+}
+
+LRESULT ListViewControl::hitTest(LVHITTESTINFO& hit) const {
+    hit.iItem = layout().itemAt(hit.pt, first_);
+    hit.flags = hit.iItem >= 0 ? LVHT_ONITEMLABEL : LVHT_NOWHERE;
+    return hit.iItem;
 }
 
 LRESULT ListViewControl::insertItem(const LVITEMW& request) {
@@ -280,7 +271,7 @@ LRESULT ListViewControl::insertItem(const LVITEMW& request) {
     if (request.mask & LVIF_STATE) item.state = request.state & request.stateMask;
     int index = model_.insert(std::move(item), request.iItem);
     if (cachedColumnWidth_ >= 0) {
-        cachedColumnWidth_ = std::max(cachedColumnWidth_, labelWidth(model_.item(index).text) + iconWidth() + 8);
+        cachedColumnWidth_ = std::max(cachedColumnWidth_, textWidth(model_.item(index).text) + iconWidth() + 8);
     }
     RECT area = layout().itemsArea();
     RECT placed = layout().itemRect(index, first_, scrollX_);
@@ -308,7 +299,7 @@ LRESULT ListViewControl::setItem(const LVITEMW& request) {
 LRESULT ListViewControl::getItem(LVITEMW& request) const {
     if (!model_.valid(request.iItem)) return FALSE;
     const ListViewItem& item = model_.item(request.iItem);
-    if (request.mask & LVIF_TEXT) copyOut(item.subItemText(request.iSubItem), request.pszText, request.cchTextMax);
+    if (request.mask & LVIF_TEXT) copyToBuffer(item.subItemText(request.iSubItem), request.pszText, size_t(std::max(0, request.cchTextMax)));
     if (request.mask & LVIF_IMAGE) request.iImage = item.image;
     if (request.mask & LVIF_PARAM) request.lParam = item.param;
     if (request.mask & LVIF_STATE) request.state = item.state & request.stateMask;
@@ -384,29 +375,37 @@ void ListViewControl::selectAt(int index) {
     else moveFocusTo(index);
 }
 
-// The item is selected at once; whether this was a click or a hold is known only later.
-void ListViewControl::tapDown(POINT point) {
-    std::optional<int> index = pressAt(point);
-    if (!index) {
-        pressScrollBar(point);
-        return;
-    }
+bool ListViewControl::penDown(const PenEvent& pen) {
+    std::optional<int> index = pressAt(pen.at);
+    if (!index) return pressScrollBar(pen.at);
     bool wasCurrent = *index >= 0 && model_.item(*index).state & LVIS_SELECTED && model_.focused() == *index;
-    pendingTap_ = {*index, wasCurrent, point};
+    pendingTap_ = {*index, wasCurrent, pen.at};
     selectAt(*index);
-    gesture_.down(point);
-    SetCapture(window());
+    gesture_.down(pen.at);
+    return true;
 }
 
-void ListViewControl::tapUp() {
-    if (thumbDrag_) {
-        thumbDrag_.reset();
-        if (GetCapture() == window()) ReleaseCapture();
-        return;
-    }
-    bool tapped = gesture_.up();
-    if (GetCapture() == window()) ReleaseCapture();
-    if (tapped) click(pendingTap_);
+bool ListViewControl::penDoubleTap(const PenEvent& pen) {
+    if (barAt(pen.at, layout())) return penDown(pen);
+    cancelLabelEditTimer();
+    SetFocus(window());
+    notifyItem(NM_DBLCLK, layout().itemAt(pen.at, first_), pen.at);
+    return false;
+}
+
+void ListViewControl::penMove(const PenEvent& pen) {
+    if (barPen_.dragging()) scrollBarTo(heldBar_, barPen_.drag(barParts(heldBar_, layout()), pen.at));
+    else gesture_.move(pen.at);
+}
+
+void ListViewControl::penUp(const PenEvent&) {
+    if (barPen_.dragging()) barPen_.release();
+    else if (gesture_.up()) click(pendingTap_);
+}
+
+void ListViewControl::captureLost() {
+    barPen_.release();
+    gesture_.cancel();
 }
 
 void ListViewControl::hold() {
@@ -462,30 +461,15 @@ void ListViewControl::scrollBarTo(Bar bar, int position) {
     else scrollTo(report() ? position : position * layout().rowsPerColumn());
 }
 
-// Arrows move a row, a column or a character's width; the track a page; the thumb is dragged.
-void ListViewControl::pressScrollBar(POINT point) {
+// The line is a row, a column or a character's width.
+bool ListViewControl::pressScrollBar(POINT point) {
     ListViewLayout current = layout();
     std::optional<Bar> bar = barAt(point, current);
-    if (!bar) return;
-    ScrollBarParts parts = barParts(*bar, current);
+    if (!bar) return false;
+    heldBar_ = *bar;
     int line = *bar == Bar::sideways ? sidewaysLine() : 1;
-    using Part = ScrollBarParts::Part;
-    switch (parts.partAt(point)) {
-    case Part::lineBack: scrollBarTo(*bar, parts.position() - line); break;
-    case Part::lineForward: scrollBarTo(*bar, parts.position() + line); break;
-    case Part::pageBack: scrollBarTo(*bar, parts.position() - parts.page()); break;
-    case Part::pageForward: scrollBarTo(*bar, parts.position() + parts.page()); break;
-    case Part::thumb:
-        thumbDrag_ = ThumbDrag{*bar, parts.intoThumb(point)};
-        SetCapture(window());
-        break;
-    case Part::none: break;
-    }
-}
-
-void ListViewControl::dragThumb(POINT point) {
-    ScrollBarParts parts = barParts(thumbDrag_->bar, layout());
-    scrollBarTo(thumbDrag_->bar, parts.positionForThumbAt(parts.along(point) - thumbDrag_->grab));
+    if (std::optional<int> to = barPen_.press(barParts(*bar, current), point, line)) scrollBarTo(*bar, *to);
+    return barPen_.dragging();
 }
 
 int ListViewControl::sidewaysLine() const {

@@ -6,7 +6,7 @@
 #include "controls/LabelEditor.h"
 #include "controls/ListViewLayout.h"
 #include "controls/ListViewModel.h"
-#include "controls/ScrollBarParts.h"
+#include "controls/ScrollBarController.h"
 #include "controls/TapAndHold.h"
 
 #include <commctrl.h>
@@ -21,9 +21,21 @@ class ListViewControl : public Control {
 public:
     ListViewControl(HWND window, const CREATESTRUCTW& create);
     ~ListViewControl() override;
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    void draw(HDC dc, const RECT& client) const override;
+    LRESULT dialogCode() const override { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
+    // The item is selected at once; whether this was a click or a hold is known only later.
+    bool penDown(const PenEvent& pen) override;
+    // A scroll bar takes a quick second tap as one more tap.
+    bool penDoubleTap(const PenEvent& pen) override;
+    void penMove(const PenEvent& pen) override;
+    void penUp(const PenEvent& pen) override;
+    void captureLost() override;
+    bool keyDown(WPARAM virtualKey, bool alt) override { return !alt && key(virtualKey); }
+    bool timer(UINT_PTR id) override;
+    LRESULT ownMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
     struct Column {
         std::u16string text;
         int width = 0;
@@ -36,13 +48,22 @@ private:
     int rowHeight() const;
     int listColumnWidth() const;
     int iconWidth() const;
-    int labelWidth(const std::u16string& text) const;
     // LVIR_BOUNDS, LVIR_ICON, LVIR_LABEL or LVIR_SELECTBOUNDS of an item, as it is drawn.
     std::optional<RECT> itemPart(int index, int part) const;
     RECT labelRect(int index, const RECT& cell) const;
     int columnsWidth() const;
 
-    LRESULT itemMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // The LVM_ messages, by what they work on.
+    LRESULT listMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    std::optional<LRESULT> itemMessage(UINT message, int index, LPARAM lParam);
+    std::optional<LRESULT> stateMessage(UINT message, int index, LPARAM lParam);
+    std::optional<LRESULT> columnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    std::optional<LRESULT> viewMessage(UINT message, int index, LPARAM lParam);
+    LRESULT setItemText(int index, LVITEMW item);
+    LRESULT getItemText(int index, LVITEMW& item) const;
+    LRESULT setExtendedStyle(DWORD mask, DWORD value);
+    LRESULT itemRect(int index, RECT* rect) const;
+    LRESULT hitTest(LVHITTESTINFO& hit) const;
     LRESULT insertItem(const LVITEMW& item);
     LRESULT setItem(const LVITEMW& item);
     LRESULT getItem(LVITEMW& item) const;
@@ -59,8 +80,6 @@ private:
     };
     std::optional<int> pressAt(POINT point);
     void selectAt(int index);
-    void tapDown(POINT point);
-    void tapUp();
     void hold();
     void click(const PendingTap& tap);
     void editLabelAfterTap();
@@ -72,15 +91,11 @@ private:
     void ensureVisible(int index, bool partial);
 
     enum class Bar { items, sideways };
-    struct ThumbDrag {
-        Bar bar;
-        int grab;  // pixels from the thumb's start to the pen
-    };
     std::optional<Bar> barAt(POINT point, const ListViewLayout& current) const;
     ScrollBarParts barParts(Bar bar, const ListViewLayout& current) const;
     void scrollBarTo(Bar bar, int position);
-    void pressScrollBar(POINT point);
-    void dragThumb(POINT point);
+    // True when the pen took a thumb.
+    bool pressScrollBar(POINT point);
     int sidewaysLine() const;
     void scrollSideways(int x);
     void keepScrollInRange();
@@ -89,7 +104,6 @@ private:
     void labelEdited(int index, std::optional<std::u16string> text);
     void endLabelEdit(bool keep);
 
-    void draw(HDC dc, const RECT& client) const;
     void drawHeader(HDC dc, const RECT& client) const;
     void drawItem(HDC dc, int index, const RECT& rect) const;
     void drawReportCells(HDC dc, const ListViewItem& item, const RECT& row, bool marked) const;
@@ -101,7 +115,8 @@ private:
     DWORD extendedStyle_ = 0;
     int first_ = 0;
     int scrollX_ = 0;  // details view: pixels scrolled sideways
-    std::optional<ThumbDrag> thumbDrag_;
+    ScrollBarController barPen_;
+    Bar heldBar_ = Bar::items;  // the bar whose thumb the pen holds
     mutable int cachedColumnWidth_ = -1;
     std::unique_ptr<LabelEditor> editor_;
     TapAndHold gesture_;

@@ -15,7 +15,7 @@ struct ListViewGeometry {
     int columnWidth = 64;     // list view: the width of one column of items
     int columnsWidth = 0;     // report view: all columns side by side
     int itemCount = 0;
-    int scrollBarSize = 13;
+    int scrollBarSize = 0;
 };
 
 class ListViewLayout {

@@ -33,11 +33,8 @@ StaticControl::StaticControl(HWND window, const CREATESTRUCTW& create) : Control
     if ((DWORD(create.style) & SS_TYPEMASK) == SS_ICON) icon_ = loadNamedIcon(create.hInstance, create.lpszName);
 }
 
-LRESULT StaticControl::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT StaticControl::ownMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_PAINT: paint([this](HDC dc, const RECT& client) { draw(dc, client); }); return 0;
-    case WM_ERASEBKGND: return 1;
-    case WM_GETDLGCODE: return DLGC_STATIC;
     case STM_SETICON: {
         HICON previous = icon_;
         icon_ = reinterpret_cast<HICON>(wParam);
@@ -47,7 +44,7 @@ LRESULT StaticControl::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case STM_GETICON: return LRESULT(icon_);
     case WM_DESTROY: if (icon_) DestroyIcon(icon_); break;
     }
-    return Control::handle(message, wParam, lParam);
+    return Control::ownMessage(message, wParam, lParam);
 }
 
 void StaticControl::draw(HDC dc, const RECT& client) const {

@@ -8,10 +8,11 @@ namespace vlt::controls {
 class StaticControl : public Control {
 public:
     StaticControl(HWND window, const CREATESTRUCTW& create);
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    void draw(HDC dc, const RECT& client) const;
+    void draw(HDC dc, const RECT& client) const override;
+    LRESULT dialogCode() const override { return DLGC_STATIC; }
+    LRESULT ownMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     HICON icon_ = nullptr;
 };

@@ -33,12 +33,13 @@ public:
     static constexpr int checkSize = 13;
     static constexpr int editMargin = 2;
     static constexpr int comboButtonWidth = 13;
-    static constexpr int scrollBarWidth = 13;
     static constexpr int focusInset = 3;  // from a push button's edge to its focus rectangle
 
     // A push button tall enough that its focus rectangle clears a line of text, even inside a
     // default button's extra frame.
     static int pushButtonHeight(int textHeight) { return textHeight + 2 * (focusInset + 1); }
+    // The window system's width of a vertical scroll bar, which is also a horizontal one's height.
+    static int scrollBarWidth() { return GetSystemMetrics(SM_CXVSCROLL); }
 
     static void fill(HDC dc, const RECT& rect, COLORREF color);
     static void raisedEdge(HDC dc, const RECT& rect);

@@ -1,6 +1,7 @@
 #include "controls/TabControl.h"
 
 #include "controls/StylePainter.h"
+#include "runtime/TextBuffer.h"
 #include "runtime/Utf.h"
 
 #include <commctrl.h>
@@ -88,27 +89,25 @@ LRESULT TabControl::insert(int index, const TCITEMW& item) {
 LRESULT TabControl::read(int index, TCITEMW& item) const {
     if (index < 0 || size_t(index) >= tabs_.size()) return FALSE;
     const Tab& tab = tabs_[size_t(index)];
-    if (item.mask & TCIF_TEXT && item.pszText && item.cchTextMax > 0) {
-        size_t count = std::min(tab.text.size(), size_t(item.cchTextMax - 1));
-        tab.text.copy(item.pszText, count);
-        item.pszText[count] = 0;
-    }
+    if (item.mask & TCIF_TEXT) copyToBuffer(tab.text, item.pszText, size_t(std::max(0, item.cchTextMax)));
     if (item.mask & TCIF_PARAM) item.lParam = tab.param;
     return TRUE;
 }
 
-LRESULT TabControl::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+bool TabControl::penDown(const PenEvent& pen) {
+    choose(tabAt(pen.at));
+    return false;
+}
+
+bool TabControl::keyDown(WPARAM virtualKey, bool alt) {
+    if (alt) return false;
+    if (virtualKey == VK_LEFT && selected_ > 0) choose(selected_ - 1);
+    if (virtualKey == VK_RIGHT && size_t(selected_ + 1) < tabs_.size()) choose(selected_ + 1);
+    return true;
+}
+
+LRESULT TabControl::ownMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_PAINT: paint([this](HDC dc, const RECT& client) { draw(dc, client); }); return 0;
-    case WM_ERASEBKGND: return 1;
-    case WM_GETDLGCODE: return DLGC_WANTARROWS;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS: invalidateStrip(); return 0;
-    case WM_LBUTTONDOWN: choose(tabAt({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)})); return 0;
-    case WM_KEYDOWN:
-        if (wParam == VK_LEFT && selected_ > 0) choose(selected_ - 1);
-        if (wParam == VK_RIGHT && size_t(selected_ + 1) < tabs_.size()) choose(selected_ + 1);
-        return 0;
     case TCM_INSERTITEMW: return lParam ? insert(int(wParam), *reinterpret_cast<const TCITEMW*>(lParam)) : -1;
     case TCM_GETITEMW: return lParam ? read(int(wParam), *reinterpret_cast<TCITEMW*>(lParam)) : FALSE;
     case TCM_GETITEMCOUNT: return LRESULT(tabs_.size());
@@ -129,7 +128,7 @@ LRESULT TabControl::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if (lParam) adjust(wParam != 0, *reinterpret_cast<RECT*>(lParam));
         return 0;
     }
-    return Control::handle(message, wParam, lParam);
+    return Control::ownMessage(message, wParam, lParam);
 }
 
 void TabControl::draw(HDC dc, const RECT& client) const {

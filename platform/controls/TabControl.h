@@ -13,9 +13,16 @@ namespace vlt::controls {
 class TabControl : public Control {
 public:
     TabControl(HWND window, const CREATESTRUCTW&) : Control(window) {}
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    void draw(HDC dc, const RECT& client) const override;
+    LRESULT dialogCode() const override { return DLGC_WANTARROWS; }
+    bool penDown(const PenEvent& pen) override;
+    // Left and Right choose the neighbouring tab.
+    bool keyDown(WPARAM virtualKey, bool alt) override;
+    void focusChanged(bool) override { invalidateStrip(); }
+    LRESULT ownMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
     struct Tab {
         std::u16string text;
         LPARAM param = 0;
@@ -29,7 +36,6 @@ private:
     LRESULT insert(int index, const TCITEMW& item);
     LRESULT read(int index, TCITEMW& item) const;
     void adjust(bool toWindow, RECT& rect) const;
-    void draw(HDC dc, const RECT& client) const;
 
     std::vector<Tab> tabs_;
     int selected_ = -1;

@@ -1,4 +1,5 @@
 // What a window does with a message its own procedure leaves alone.
+#include "runtime/TextBuffer.h"
 #include "runtime/Utf.h"
 #include "user/OkButtonTracker.h"
 #include "user/WindowTree.h"
@@ -13,15 +14,6 @@ LRESULT eraseBackground(Window& window, HDC dc) {
     RECT client = window.clientRect();
     FillRect(dc, &client, brush);
     return 1;
-}
-
-LRESULT copyText(const Window& window, WPARAM capacity, LPARAM buffer) {
-    auto* out = reinterpret_cast<WCHAR*>(buffer);
-    if (!out || capacity == 0) return 0;
-    size_t n = std::min<size_t>(window.text.size(), capacity - 1);
-    window.text.copy(out, n);
-    out[n] = 0;
-    return LRESULT(n);
 }
 
 bool hasCaption(const Window& window) {
@@ -57,7 +49,7 @@ VLT_API LRESULT DefWindowProcW(HWND handle, UINT message, WPARAM wParam, LPARAM 
         window->text = vlt::utf16View(reinterpret_cast<LPCWSTR>(lParam));
         if (hasCaption(*window) && window->visible()) window->frameNeedsPaint = true;
         return TRUE;
-    case WM_GETTEXT: return copyText(*window, wParam, lParam);
+    case WM_GETTEXT: return LRESULT(vlt::copyToBuffer(window->text, reinterpret_cast<WCHAR*>(lParam), wParam));
     case WM_GETTEXTLENGTH: return LRESULT(window->text.size());
     }
     return 0;

@@ -21,7 +21,6 @@ public:
     // Lets `ms` of time pass before script commands go on: on the virtual clock by stepping
     // from timer to timer, on the real clock by waiting.
     void letTimePass(uint64_t ms);
-    bool timePassing() const { return timeTarget_.has_value(); }
 
 private:
     void sleepUntilWork();
