@@ -5,6 +5,8 @@
 #include "controls/WindowText.h"
 #include "runtime/TextBuffer.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 
 namespace vlt::controls {
@@ -17,7 +19,9 @@ constexpr int editId = 1001;
 }  // namespace
 
 ComboBoxControl::ComboBoxControl(HWND window, const CREATESTRUCTW& create)
-    : Control(window), entries_(DWORD(create.style) & CBS_SORT), droppedHeight_(create.cy) {
+    : Control(window), droppedHeight_(create.cy) {
+    entries_.setSorting(DWORD(create.style) & CBS_SORT ? ListViewModel::Sorting::ascending : ListViewModel::Sorting::none);
+    entries_.setSingleSelection(true);
     if ((DWORD(create.style) & 3) == CBS_DROPDOWN) {
         DWORD disabled = DWORD(create.style) & WS_DISABLED;
         edit_ = CreateWindowExW(0, u"EDIT", u"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | disabled, 0, 0, 0, 0, window,
@@ -133,57 +137,94 @@ void ComboBoxControl::noticeFocus() {
     notifyCommand(inside ? CBN_SETFOCUS : CBN_KILLFOCUS);
 }
 
-LRESULT ComboBoxControl::copyEntry(int index, LPWSTR buffer) const {
-    if (!entries_.valid(index)) return CB_ERR;
-    const std::u16string& text = entries_.text(index);
-    // CB_GETLBTEXT trusts the buffer to hold the whole entry.
-    copyToBuffer(text, buffer, text.size() + 1);
-    return LRESULT(text.size());
+int ComboBoxControl::selection() const {
+    return entries_.nextItem(-1, LVNI_SELECTED);
 }
 
 LRESULT ComboBoxControl::listMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    int index = int(wParam);
-    LRESULT result = CB_ERR;
+    if (std::optional<LRESULT> result = entryMessage(message, int(wParam), lParam)) return *result;
+    return fieldMessage(message, wParam, lParam);
+}
+
+std::optional<LRESULT> ComboBoxControl::entryMessage(UINT message, int index, LPARAM lParam) {
     switch (message) {
-    case CB_ADDSTRING: result = entries_.add(textOf(lParam)); break;
-    case CB_INSERTSTRING: result = entries_.insertAt(index, textOf(lParam)); break;
+    case CB_ADDSTRING: return changed(entries_.insert(ListViewItem{textOf(lParam)}, entries_.count()));
+    case CB_INSERTSTRING: return changed(insertAt(index, lParam));
     case CB_DELETESTRING: return entries_.erase(index) ? entries_.count() : CB_ERR;
-    case CB_RESETCONTENT: entries_.clear(); break;
+    case CB_RESETCONTENT: entries_.clear(); return changed(CB_ERR);
     case CB_GETCOUNT: return entries_.count();
-    case CB_GETCURSEL: return entries_.selection();
-    case CB_SETCURSEL:
-        result = entries_.select(index);
+    case CB_GETCURSEL: return selection();
+    case CB_SETCURSEL: {
+        LRESULT result = choose(index);
         showSelectionText();
-        break;
+        return changed(result);
+    }
     case CB_GETLBTEXT: return copyEntry(index, reinterpret_cast<LPWSTR>(lParam));
     case CB_GETLBTEXTLEN: return copyEntry(index, nullptr);
-    case CB_FINDSTRING: return entries_.findPrefix(index, textOf(lParam));
-    case CB_FINDSTRINGEXACT: return entries_.findExact(index, textOf(lParam));
+    case CB_FINDSTRING: return find(index, lParam, true);
+    case CB_FINDSTRINGEXACT: return find(index, lParam, false);
     case CB_SELECTSTRING: {
-        int found = entries_.findPrefix(index, textOf(lParam));
+        int found = find(index, lParam, true);
         if (found >= 0) select(found, false);
         return found;
     }
-    case CB_GETITEMDATA: return entries_.valid(index) ? entries_.data(index) : CB_ERR;
+    case CB_GETITEMDATA: return entries_.valid(index) ? entries_.item(index).param : CB_ERR;
     case CB_SETITEMDATA:
         if (!entries_.valid(index)) return CB_ERR;
-        entries_.setData(index, lParam);
+        entries_.setParam(index, lParam);
         return TRUE;
+    }
+    return std::nullopt;
+}
+
+LRESULT ComboBoxControl::fieldMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
     case CB_SHOWDROPDOWN: showDropDown(wParam != 0); return TRUE;
     case CB_GETDROPPEDSTATE: return dropDown_ != nullptr;
     case CB_LIMITTEXT: return edit_ ? SendMessageW(edit_, EM_LIMITTEXT, wParam, 0) : TRUE;
     case CB_GETEDITSEL: return edit_ ? SendMessageW(edit_, EM_GETSEL, wParam, lParam) : CB_ERR;
     case CB_SETEDITSEL: return edit_ ? SendMessageW(edit_, EM_SETSEL, LOWORD(lParam), HIWORD(lParam)) : CB_ERR;
-    default: return CB_ERR;
     }
+    return CB_ERR;
+}
+
+LRESULT ComboBoxControl::changed(LRESULT result) {
     invalidate();
     return result;
+}
+
+// -1 is the end; the sorting does not move an entry placed so.
+LRESULT ComboBoxControl::insertAt(int index, LPARAM text) {
+    if (index == -1) index = entries_.count();
+    if (index < 0 || index > entries_.count()) return CB_ERR;
+    return entries_.place(ListViewItem{textOf(text)}, index);
+}
+
+LRESULT ComboBoxControl::choose(int index) {
+    if (!entries_.valid(index)) {
+        entries_.setState(-1, 0, LVIS_SELECTED);
+        return CB_ERR;
+    }
+    entries_.setState(index, LVIS_SELECTED, LVIS_SELECTED);
+    return index;
+}
+
+int ComboBoxControl::find(int start, LPARAM text, bool prefix) const {
+    return entries_.findText(start, textOf(text), prefix, true);
+}
+
+LRESULT ComboBoxControl::copyEntry(int index, LPWSTR buffer) const {
+    if (!entries_.valid(index)) return CB_ERR;
+    const std::u16string& text = entries_.item(index).text;
+    // CB_GETLBTEXT trusts the buffer to hold the whole entry.
+    copyToBuffer(text, buffer, text.size() + 1);
+    return LRESULT(text.size());
 }
 
 LRESULT ComboBoxControl::textMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (edit_) return SendMessageW(edit_, message, wParam, lParam);
     if (message == WM_SETTEXT) {
-        int found = entries_.findExact(-1, textOf(lParam));
+        int found = find(-1, lParam, false);
         if (found < 0) return CB_ERR;
         select(found, false);
         return TRUE;
@@ -192,16 +233,16 @@ LRESULT ComboBoxControl::textMessage(UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 void ComboBoxControl::showSelectionText() {
-    int index = entries_.selection();
-    std::u16string text = entries_.valid(index) ? entries_.text(index) : std::u16string();
+    int index = selection();
+    std::u16string text = entries_.valid(index) ? entries_.item(index).text : std::u16string();
     if (edit_) SetWindowTextW(edit_, text.c_str());
     else Control::ownMessage(WM_SETTEXT, 0, LPARAM(text.c_str()));
     invalidate();
 }
 
 void ComboBoxControl::select(int index, bool byUser) {
-    bool changed = entries_.selection() != index;
-    entries_.select(index);
+    bool changed = selection() != index;
+    choose(index);
     showSelectionText();
     if (byUser && changed) notifyCommand(CBN_SELCHANGE);
 }
@@ -250,7 +291,7 @@ bool ComboBoxControl::takesKey(WPARAM virtualKey, bool alt) const {
 
 bool ComboBoxControl::keyDown(WPARAM virtualKey, bool alt) {
     int count = entries_.count();
-    int current = entries_.selection();
+    int current = selection();
     switch (keyUse(virtualKey, alt)) {
     case KeyUse::none: return false;
     case KeyUse::toList: SendMessageW(dropDown_, WM_KEYDOWN, virtualKey, 0); return true;
@@ -273,8 +314,8 @@ void ComboBoxControl::draw(HDC dc, const RECT& client) const {
     StylePainter::comboButton(dc, buttonRect(), dropDown_ != nullptr);
     if (edit_) return;
     RECT field{client.left + 3, client.top + 3, buttonRect().left - 1, client.bottom - 3};
-    int index = entries_.selection();
-    std::u16string_view label = entries_.valid(index) ? std::u16string_view(entries_.text(index)) : std::u16string_view();
+    int index = selection();
+    std::u16string_view label = entries_.valid(index) ? std::u16string_view(entries_.item(index).text) : std::u16string_view();
     StylePainter::listRow(dc, field, label, focused(), enabled);
 }
 

@@ -2,8 +2,10 @@
 // drops down as a popup above every other window.
 #pragma once
 
-#include "controls/ComboListModel.h"
 #include "controls/Control.h"
+#include "controls/ListViewModel.h"
+
+#include <optional>
 
 namespace vlt::controls {
 
@@ -14,7 +16,11 @@ public:
 
     // The combo behind a window, or null when it is not one.
     static ComboBoxControl* of(HWND window);
-    const ComboListModel& entries() const { return entries_; }
+    const ListViewModel& entries() const { return entries_; }
+    // The entry shown in the field, or -1.
+    int selection() const;
+    // WS_VSCROLL gives the dropped list its scroll bar.
+    bool listHasScrollBar() const { return style() & WS_VSCROLL; }
     bool dropped() const { return dropDown_ != nullptr; }
     // Whether the combo acts on this key; its edit passes such keys on to it.
     bool takesKey(WPARAM virtualKey, bool alt) const;
@@ -42,13 +48,22 @@ private:
     void showDropDown(bool show);
     void select(int index, bool byUser);
     void showSelectionText();
+    // The CB_ messages: on the entries, and on the drop-down and the edit.
     LRESULT listMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    std::optional<LRESULT> entryMessage(UINT message, int index, LPARAM lParam);
+    LRESULT fieldMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT changed(LRESULT result);
+    LRESULT insertAt(int index, LPARAM text);
+    // An index out of range clears the selection and answers CB_ERR, as CB_SETCURSEL does.
+    LRESULT choose(int index);
+    // Searches start after `start` and wrap round; -1 searches from the top.
+    int find(int start, LPARAM text, bool prefix) const;
     LRESULT copyEntry(int index, LPWSTR buffer) const;
     LRESULT textMessage(UINT message, WPARAM wParam, LPARAM lParam);
     enum class KeyUse { none, toList, toggle, step };
     KeyUse keyUse(WPARAM virtualKey, bool alt) const;
 
-    ComboListModel entries_;
+    ListViewModel entries_;
     HWND edit_ = nullptr;
     HWND dropDown_ = nullptr;
     int droppedHeight_ = 0;

@@ -9,7 +9,7 @@ namespace vlt::controls {
 
 ComboDropList::ComboDropList(HWND window, const CREATESTRUCTW& create)
     : Control(window), combo_(static_cast<ComboBoxControl*>(create.lpCreateParams)) {
-    hot_ = combo_->entries().selection();
+    hot_ = combo_->selection();
 }
 
 HWND ComboDropList::open(ComboBoxControl& combo, HWND comboWindow, int listHeight) {
@@ -29,47 +29,27 @@ HWND ComboDropList::open(ComboBoxControl& combo, HWND comboWindow, int listHeigh
     return list;
 }
 
-int ComboDropList::visibleRows() const {
-    RECT client;
-    GetClientRect(window(), &client);
-    return std::max(1, int(client.bottom - 2) / combo_->itemHeight());
+const ListViewModel& ComboDropList::entries() const {
+    return combo_->entries();
 }
 
-int ComboDropList::rowAt(POINT point) const {
-    RECT client;
-    GetClientRect(window(), &client);
-    if (!PtInRect(&client, point)) return -1;
-    int row = top_ + (point.y - 1) / combo_->itemHeight();
-    return row < combo_->entries().count() ? row : -1;
+ListViewLayout ComboDropList::layout() const {
+    ListViewGeometry geometry;
+    GetClientRect(window(), &geometry.client);
+    InflateRect(&geometry.client, -1, -1);
+    geometry.report = true;
+    geometry.rowHeight = combo_->itemHeight();
+    geometry.itemCount = entries().count();
+    geometry.scrollBarSize = combo_->listHasScrollBar() ? StylePainter::scrollBarWidth() : 0;
+    return ListViewLayout(geometry);
 }
 
-void ComboDropList::scrollTo(int top) {
-    top_ = std::clamp(top, 0, std::max(0, combo_->entries().count() - visibleRows()));
-    invalidate();
+bool ComboDropList::showsBar(const ListViewLayout& current) const {
+    return combo_->listHasScrollBar() && current.scrolls();
 }
 
-void ComboDropList::highlight(int row) {
-    int count = combo_->entries().count();
-    if (count == 0) return;
-    hot_ = std::clamp(row, 0, count - 1);
-    if (hot_ < top_) scrollTo(hot_);
-    else if (hot_ >= top_ + visibleRows()) scrollTo(hot_ - visibleRows() + 1);
-    invalidate();
-}
-
-bool ComboDropList::key(WPARAM virtualKey) {
-    int page = std::max(1, visibleRows() - 1);
-    switch (virtualKey) {
-    case VK_UP: highlight(hot_ < 0 ? 0 : hot_ - 1); return true;
-    case VK_DOWN: highlight(hot_ + 1); return true;
-    case VK_HOME: highlight(0); return true;
-    case VK_END: highlight(combo_->entries().count() - 1); return true;
-    case VK_PRIOR: highlight(hot_ - page); return true;
-    case VK_NEXT: highlight(hot_ + page); return true;
-    case VK_RETURN: finish(hot_); return true;
-    case VK_ESCAPE: finish(-1); return true;
-    }
-    return false;
+ScrollBarParts ComboDropList::scrollBar(const ListViewLayout& current) const {
+    return ScrollBarParts(current.scrollBarRect(), true, first_, current.itemsPerPage(), entries().count());
 }
 
 LRESULT ComboDropList::ownMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -85,26 +65,50 @@ bool ComboDropList::penDown(const PenEvent& pen) {
         finish(-1);
         return false;
     }
-    if (onScrollBar(pen.at)) {
-        if (std::optional<int> to = barPen_.press(scrollBar(), pen.at, 1)) scrollTo(*to);
-        return barPen_.dragging();
+    ListViewLayout current = layout();
+    if (showsBar(current)) {
+        ScrollBarParts bar = scrollBar(current);
+        if (std::optional<int> to = barPen_.press(bar, pen.at, 1)) scrollTo(*to);
+        if (bar.partAt(pen.at) != ScrollBarParts::Part::none) return barPen_.dragging();
     }
-    hot_ = rowAt(pen.at);
+    hot_ = current.itemAt(pen.at, first_);
     invalidate();
     return false;
 }
 
 void ComboDropList::penMove(const PenEvent& pen) {
-    if (barPen_.dragging()) scrollTo(barPen_.drag(scrollBar(), pen.at));
-    else if (rowAt(pen.at) >= 0) {
-        hot_ = rowAt(pen.at);
+    ListViewLayout current = layout();
+    if (barPen_.dragging()) scrollTo(barPen_.drag(scrollBar(current), pen.at));
+    else if (int index = current.itemAt(pen.at, first_); index >= 0) {
+        hot_ = index;
         invalidate();
     }
 }
 
 void ComboDropList::penUp(const PenEvent& pen) {
-    if (barPen_.dragging()) barPen_.release();
-    else if (rowAt(pen.at) >= 0) finish(rowAt(pen.at));
+    if (barPen_.dragging()) return barPen_.release();
+    if (int index = layout().itemAt(pen.at, first_); index >= 0) finish(index);
+}
+
+void ComboDropList::scrollTo(int first) {
+    first_ = layout().clampFirst(first);
+    invalidate();
+}
+
+void ComboDropList::highlight(int index) {
+    hot_ = index;
+    first_ = layout().firstShowing(index, first_, false);
+    invalidate();
+}
+
+bool ComboDropList::key(WPARAM virtualKey) {
+    if (virtualKey == VK_RETURN || virtualKey == VK_ESCAPE) {
+        finish(virtualKey == VK_RETURN ? hot_ : -1);
+        return true;
+    }
+    std::optional<int> target = layout().keyTarget(virtualKey, hot_);
+    if (target && *target >= 0) highlight(*target);
+    return target.has_value();
 }
 
 // Tells the combo box, which destroys this window.
@@ -120,29 +124,11 @@ void ComboDropList::finish(int picked) {
 void ComboDropList::draw(HDC dc, const RECT& client) const {
     StylePainter::fill(dc, client, StylePainter::windowColor);
     StylePainter::frame(dc, client, StylePainter::darkShadowColor);
-    const ComboListModel& entries = combo_->entries();
-    int height = combo_->itemHeight();
-    int right = client.right - 1 - (scrolls() ? StylePainter::scrollBarWidth() : 0);
-    for (int row = 0; row < visibleRows() && top_ + row < entries.count(); ++row) {
-        RECT line{1, 1 + row * height, right, 1 + (row + 1) * height};
-        StylePainter::listRow(dc, line, entries.text(top_ + row), top_ + row == hot_, true);
-    }
-    if (scrolls()) StylePainter::scrollBar(dc, scrollBar());
-}
-
-bool ComboDropList::scrolls() const {
-    return combo_->entries().count() > visibleRows();
-}
-
-ScrollBarParts ComboDropList::scrollBar() const {
-    RECT client;
-    GetClientRect(window(), &client);
-    RECT bar{client.right - 1 - StylePainter::scrollBarWidth(), 1, client.right - 1, client.bottom - 1};
-    return ScrollBarParts(bar, true, top_, visibleRows(), combo_->entries().count());
-}
-
-bool ComboDropList::onScrollBar(POINT point) const {
-    return scrolls() && scrollBar().partAt(point) != ScrollBarParts::Part::none;
+    ListViewLayout current = layout();
+    int end = std::min(entries().count(), first_ + current.itemsPerPage());
+    for (int index = first_; index < end; ++index)
+        StylePainter::listRow(dc, current.itemRect(index, first_), entries().item(index).text, index == hot_, true);
+    if (showsBar(current)) StylePainter::scrollBar(dc, scrollBar(current));
 }
 
 }  // namespace vlt::controls

@@ -1,8 +1,11 @@
 // The list a combo box drops down: a popup above everything that holds the stylus until a tap
-// picks an entry or lands outside it.
+// picks an entry or lands outside it. Its rows, keys and scroll bar are the list view's, shown
+// over the combo's entries.
 #pragma once
 
 #include "controls/Control.h"
+#include "controls/ListViewLayout.h"
+#include "controls/ListViewModel.h"
 #include "controls/ScrollBarController.h"
 
 namespace vlt::controls {
@@ -30,19 +33,20 @@ private:
     bool keyDown(WPARAM virtualKey, bool alt) override { return !alt && combo_ && key(virtualKey); }
     LRESULT ownMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    int visibleRows() const;
-    int rowAt(POINT point) const;
-    void scrollTo(int top);
+    const ListViewModel& entries() const;
+    // A details view without a header, inside the list's frame.
+    ListViewLayout layout() const;
+    // The combo's WS_VSCROLL asks for a bar, shown while the entries do not fit.
+    bool showsBar(const ListViewLayout& current) const;
+    ScrollBarParts scrollBar(const ListViewLayout& current) const;
+    void scrollTo(int first);
     // Up, Down, Home, End and the page keys move the highlight; Enter takes it, Escape drops it.
     bool key(WPARAM virtualKey);
-    void highlight(int row);
-    bool scrolls() const;
-    ScrollBarParts scrollBar() const;
-    bool onScrollBar(POINT point) const;
+    void highlight(int index);
     void finish(int picked);
 
     ComboBoxControl* combo_;
-    int top_ = 0;
+    int first_ = 0;
     int hot_ = -1;
     ScrollBarController barPen_;
 };

@@ -496,31 +496,17 @@ bool ListViewControl::key(WPARAM virtualKey) {
     notify(keyInfo.hdr);
     if (!IsWindow(window())) return true;
     int focus = model_.focused();
-    ListViewLayout current = layout();
-    int column = report() ? 1 : current.rowsPerColumn();
-    int target = focus;
-    switch (virtualKey) {
-    case VK_UP: target = focus - 1; break;
-    case VK_DOWN: target = focus + 1; break;
-    case VK_LEFT:
-    case VK_RIGHT:
-        if (report()) {
-            scrollSideways(scrollX_ + (virtualKey == VK_LEFT ? -sidewaysLine() : sidewaysLine()));
-            return true;
-        }
-        target = focus + (virtualKey == VK_LEFT ? -column : column);
-        break;
-    case VK_HOME: target = 0; break;
-    case VK_END: target = model_.count() - 1; break;
-    case VK_PRIOR: target = focus - current.itemsPerPage(); break;
-    case VK_NEXT: target = focus + current.itemsPerPage(); break;
-    case VK_F2:
+    if (report() && (virtualKey == VK_LEFT || virtualKey == VK_RIGHT)) {
+        scrollSideways(scrollX_ + (virtualKey == VK_LEFT ? -sidewaysLine() : sidewaysLine()));
+        return true;
+    }
+    if (virtualKey == VK_F2) {
         if (style() & LVS_EDITLABELS && focus >= 0) editLabel(focus);
         return true;
-    default: return false;
     }
-    if (model_.count() > 0) moveFocusTo(std::clamp(target, 0, model_.count() - 1));
-    return true;
+    std::optional<int> target = layout().keyTarget(virtualKey, focus);
+    if (target && *target >= 0) moveFocusTo(*target);
+    return target.has_value();
 }
 
 void ListViewControl::moveFocusTo(int index) {

@@ -144,4 +144,24 @@ int ListViewLayout::scrollUnitCount() const {
     return g_.report ? g_.itemCount : ceilDiv(g_.itemCount, rowsPerColumn());
 }
 
+std::optional<int> ListViewLayout::keyTarget(WPARAM virtualKey, int focus) const {
+    std::optional<int> target;
+    switch (virtualKey) {
+    case VK_UP: target = focus - 1; break;
+    case VK_DOWN: target = focus + 1; break;
+    case VK_LEFT:
+        if (!g_.report) target = focus - rowsPerColumn();
+        break;
+    case VK_RIGHT:
+        if (!g_.report) target = focus + rowsPerColumn();
+        break;
+    case VK_HOME: target = 0; break;
+    case VK_END: target = g_.itemCount - 1; break;
+    case VK_PRIOR: target = focus - itemsPerPage(); break;
+    case VK_NEXT: target = focus + itemsPerPage(); break;
+    }
+    if (!target || g_.itemCount == 0) return target ? std::optional<int>(-1) : std::nullopt;
+    return std::clamp(*target, 0, g_.itemCount - 1);
+}
+
 }  // namespace vlt::controls

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <optional>
+
 namespace vlt::controls {
 
 struct ListViewGeometry {
@@ -46,6 +48,10 @@ public:
     // What `first` is worth for the scroll bar: rows (report) or columns (list).
     int scrollUnits(int first) const;
     int scrollUnitCount() const;
+    // Where Up, Down, Home, End, the page keys and, in list view, Left and Right move the focus
+    // from `focus`, in range (-1 for an empty list); none for any other key. A page is the
+    // items wholly visible, as LVM_GETCOUNTPERPAGE counts them.
+    std::optional<int> keyTarget(WPARAM virtualKey, int focus) const;
 
 private:
     struct Bars {

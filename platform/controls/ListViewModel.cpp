@@ -37,7 +37,12 @@ int ListViewModel::sortedPosition(const std::u16string& text) const {
 }
 
 int ListViewModel::insert(ListViewItem item, int requested) {
-    int index = sorting_ == Sorting::none ? std::clamp(requested, 0, count()) : sortedPosition(item.text);
+    int index = sorting_ == Sorting::none ? requested : sortedPosition(item.text);
+    return place(std::move(item), index);
+}
+
+int ListViewModel::place(ListViewItem item, int index) {
+    index = std::clamp(index, 0, count());
     UINT state = item.state;
     item.state = 0;
     items_.insert(items_.begin() + index, std::make_unique<ListViewItem>(std::move(item)));

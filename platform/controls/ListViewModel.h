@@ -36,6 +36,8 @@ public:
     // Sorted lists place the item by its text (O(log n) comparisons); others at `requested`,
     // clamped to the end. Returns the index it took.
     int insert(ListViewItem item, int requested);
+    // At `index`, clamped to the list, whatever the sorting.
+    int place(ListViewItem item, int index);
     bool erase(int index);
     void clear();
 
