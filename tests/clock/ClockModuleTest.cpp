@@ -1,5 +1,4 @@
 #include "ClockTestbed.h"
-#include "HostWindow.h"
 #include "PictureFiles.h"
 #include "SettingsSheetDouble.h"
 
@@ -7,6 +6,7 @@
 #include "module/ClockRender.h"
 #include "module/EntryPoints.h"
 #include "module/ModuleObjects.h"
+#include "support/HostWindow.h"
 #include "support/LoadedPlugin.h"
 #include "system/ClockSource.h"
 
@@ -198,7 +198,7 @@ protected:
         OnInit(1000);
         host.takePaintedArea();
     }
-    clocktest::HostWindow host;
+    vlt::test::HostWindow host{kHostRect.right, kHostRect.bottom};
 };
 
 TEST_F(ClockInHostTest, ConfirmedSheetRebuildsTheDialOthersDoNot) {

@@ -1,5 +1,5 @@
 #include "ClockTestbed.h"
-#include "HostWindow.h"
+#include "support/HostWindow.h"
 
 #include "support/LoadedPlugin.h"
 
@@ -54,7 +54,7 @@ TEST_F(LoadedHorlanTest, PaintsTheDefaultClockAndSavesOnTerm) {
 }
 
 TEST_F(LoadedHorlanTest, DraggedPositionSurvivesARestart) {
-    clocktest::HostWindow host;
+    vlt::test::HostWindow host{kHostRect.right, kHostRect.bottom};
     {
         Clock clock;
         clock.init(1000);
