@@ -40,11 +40,7 @@ protected:
     }
     // Rows wholly visible in the list, in the combo's font, inside the list's one-pixel frame.
     int visibleRows(HWND list) const {
-        HDC dc = GetDC(combo_);
-        SelectObject(dc, HFONT(SendMessageW(combo_, WM_GETFONT, 0, 0)));
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(dc, &metrics);
-        ReleaseDC(combo_, dc);
+        TEXTMETRICW metrics = fontMetricsOf(combo_);
         RECT client;
         GetClientRect(list, &client);
         return (client.bottom - 2) / (std::max<int>(metrics.tmHeight, 8) + 2);

@@ -140,6 +140,15 @@ COLORREF screenPixel(POINT screen) {
     return test::screenPixel(screen);
 }
 
+TEXTMETRICW fontMetricsOf(HWND control) {
+    HDC dc = GetDC(control);
+    SelectObject(dc, HFONT(SendMessageW(control, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    ReleaseDC(control, dc);
+    return metrics;
+}
+
 int commandCount(int id, UINT code) {
     int count = 0;
     for (const Received& entry : received())

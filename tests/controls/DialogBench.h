@@ -54,6 +54,8 @@ void key(BYTE virtualKey, bool shift = false);
 void type(std::u16string_view text);
 // The composed screen's colour at a point.
 COLORREF screenPixel(POINT screen);
+// The metrics of the font a control draws with.
+TEXTMETRICW fontMetricsOf(HWND control);
 int commandCount(int id, UINT code);
 int notifyCount(UINT code);
 void passTime(uint64_t ms);

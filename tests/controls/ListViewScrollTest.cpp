@@ -86,14 +86,7 @@ protected:
         SendMessageW(list_, LVM_GETITEMRECT, 0, LPARAM(&bounds));
         return -bounds.left;
     }
-    TEXTMETRICW fontMetrics() const {
-        HDC dc = GetDC(list_);
-        SelectObject(dc, HFONT(SendMessageW(list_, WM_GETFONT, 0, 0)));
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(dc, &metrics);
-        ReleaseDC(list_, dc);
-        return metrics;
-    }
+    TEXTMETRICW fontMetrics() const { return fontMetricsOf(list_); }
     int barSize() const { return GetSystemMetrics(SM_CYHSCROLL); }
 
     // The thumb's first and last pixel along a horizontal bar's middle row, between its arrows.
