@@ -15,7 +15,6 @@ namespace {
 
 constexpr int editId = 1001;
 
-
 }  // namespace
 
 ComboBoxControl::ComboBoxControl(HWND window, const CREATESTRUCTW& create)
@@ -148,16 +147,16 @@ LRESULT ComboBoxControl::listMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 std::optional<LRESULT> ComboBoxControl::entryMessage(UINT message, int index, LPARAM lParam) {
     switch (message) {
-    case CB_ADDSTRING: return changed(entries_.insert(ListViewItem{textOf(lParam)}, entries_.count()));
-    case CB_INSERTSTRING: return changed(insertAt(index, lParam));
+    case CB_ADDSTRING: return repaintWith(entries_.insert(ListViewItem{textOf(lParam)}, entries_.count()));
+    case CB_INSERTSTRING: return repaintWith(insertAt(index, lParam));
     case CB_DELETESTRING: return entries_.erase(index) ? entries_.count() : CB_ERR;
-    case CB_RESETCONTENT: entries_.clear(); return changed(CB_ERR);
+    case CB_RESETCONTENT: entries_.clear(); return repaintWith(CB_ERR);
     case CB_GETCOUNT: return entries_.count();
     case CB_GETCURSEL: return selection();
     case CB_SETCURSEL: {
         LRESULT result = choose(index);
         showSelectionText();
-        return changed(result);
+        return repaintWith(result);
     }
     case CB_GETLBTEXT: return copyEntry(index, reinterpret_cast<LPWSTR>(lParam));
     case CB_GETLBTEXTLEN: return copyEntry(index, nullptr);
@@ -188,7 +187,7 @@ LRESULT ComboBoxControl::fieldMessage(UINT message, WPARAM wParam, LPARAM lParam
     return CB_ERR;
 }
 
-LRESULT ComboBoxControl::changed(LRESULT result) {
+LRESULT ComboBoxControl::repaintWith(LRESULT result) {
     invalidate();
     return result;
 }

@@ -52,7 +52,8 @@ private:
     LRESULT listMessage(UINT message, WPARAM wParam, LPARAM lParam);
     std::optional<LRESULT> entryMessage(UINT message, int index, LPARAM lParam);
     LRESULT fieldMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT changed(LRESULT result);
+    // The entries changed: the field is drawn again and `result` answered.
+    LRESULT repaintWith(LRESULT result);
     LRESULT insertAt(int index, LPARAM text);
     // An index out of range clears the selection and answers CB_ERR, as CB_SETCURSEL does.
     LRESULT choose(int index);
