@@ -180,6 +180,24 @@ TEST_F(Package, MenuEntryValidatesAndItsIconComesInEverySize) {
     }
 }
 
+// Docks and task bars match a window to its menu entry by the window's class: the unpacked
+// host's window on an Xvfb server of its own has the class the entry names.
+TEST_F(Package, MenuEntryNamesTheWindowsClass) {
+    const std::string text = vlt::test::readFile(unpacked("share/applications/veltrand.desktop"));
+    std::smatch named;
+    ASSERT_TRUE(std::regex_search(text, named, std::regex("\nStartupWMClass=([^\n]*)\n")));
+    HostRun session(unpacked("bin/veltrand-host"));
+    const std::string script =
+        "unset SDL_VIDEODRIVER; Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>display 2>/dev/null & server=$!; "
+        "for i in $(seq 50); do [ -s display ] && break; sleep 0.1; done; export DISPLAY=:$(cat display); "
+        "'" + unpacked("bin/veltrand-host") + "' --root root --registry registry.reg & host=$!; "
+        "for i in $(seq 100); do id=$(xwininfo -root -tree | sed -n 's/^ *\\(0x[0-9a-f]*\\) \"Veltrand\".*/\\1/p' | head -1); "
+        "[ -n \"$id\" ] && break; sleep 0.1; done; "
+        "xprop -id \"$id\" WM_CLASS; kill $host; wait $host; kill $server";
+    CommandResult wmClass = runCommand(script, session.folder());
+    EXPECT_EQ(wmClass.out, "WM_CLASS(STRING) = \"" + named[1].str() + "\", \"" + named[1].str() + "\"\n") << wmClass.err;
+}
+
 std::set<std::string> longOptionsIn(const std::string& text) {
     const std::regex option("--[a-z]+");
     return {std::sregex_token_iterator(text.begin(), text.end(), option), std::sregex_token_iterator()};
