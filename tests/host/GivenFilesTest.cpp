@@ -1,6 +1,6 @@
-// Files named on the host's command line (modules, scripts) pass one regular-file check: a
-// FIFO, a device or a folder is refused at once with its real cause, never waited on; and a
-// script is split into lines in one pass, whatever its length.
+// Files named on a command line (the host's modules and scripts, vlt-art's picture text) pass
+// one regular-file check: a FIFO, a device or a folder is refused at once with its real cause,
+// never waited on; and a script is split into lines in one pass, whatever its length.
 #include "host/ScriptLines.h"
 #include "support/HostRun.h"
 
@@ -144,6 +144,19 @@ TEST(GivenScript, AnOddFileIsRefusedAtOnceWithItsRealCause) {
                                      host.folder());
         EXPECT_EQ(r.exitCode, 2) << r.err;
         EXPECT_EQ(r.err, "veltrand-host: " + given + ": cannot read the script: " + odd.cause + "\n");
+    }
+}
+
+TEST(GivenArt, AnOddFileIsRefusedAtOnceWithItsRealCause) {
+    for (const OddFile& odd : kOddFiles) {
+        SCOPED_TRACE(odd.name);
+        HostRun scratch;  // for its fresh folder
+        const std::string given = odd.make(scratch);
+        ASSERT_FALSE(given.empty());
+        CommandResult r = runCommand("timeout 10 '" VLT_BIN_DIR "/vlt-art' " + given + " out.bmp", scratch.folder());
+        EXPECT_EQ(r.exitCode, 1) << r.err;
+        EXPECT_EQ(r.err, "vlt-art: cannot read " + given + ": " + odd.cause + "\n");
+        EXPECT_FALSE(std::filesystem::exists(scratch.path("out.bmp")));
     }
 }
 

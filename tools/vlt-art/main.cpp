@@ -2,6 +2,7 @@
 // ends in .png, its largest picture as PNG, drawn N×N pixels when --size is given.
 #include "ArtDocument.h"
 #include "BuildInfo.h"
+#include "files/RegularFile.h"
 #include "PngWriter.h"
 #include "Resample.h"
 
@@ -10,7 +11,6 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -82,15 +82,14 @@ int main(int argc, char** argv) {
         std::cerr << "usage: vlt-art [--size N] IN.art OUT; see vlt-art --help\n";
         return 2;
     }
-    std::ifstream in(arguments->input, std::ios::binary);
-    if (!in) {
-        std::cerr << "vlt-art: cannot read " << arguments->input << "\n";
+    std::string why;
+    const std::optional<std::string> text = vlt::files::readRegularText(arguments->input, vlt::files::kMaxNamedFileBytes, why);
+    if (!text) {
+        std::cerr << "vlt-art: cannot read " << arguments->input << ": " << why << "\n";
         return 1;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     try {
-        const vlt::art::ArtDocument document = vlt::art::parseArt(text.str());
+        const vlt::art::ArtDocument document = vlt::art::parseArt(*text);
         const std::vector<uint8_t> bytes =
             endsWith(arguments->output, ".png") ? pngOfLargest(document, arguments->size) : vlt::art::renderArt(document);
         std::ofstream out(arguments->output, std::ios::binary | std::ios::trunc);
