@@ -73,6 +73,11 @@ TEST_F(Package, DependsOnTheLibrariesAndFontsItUses) {
         EXPECT_NE(first, std::string::npos) << needed << " in " << depends.out;
         EXPECT_EQ(depends.out.find(needed, first + 1), std::string::npos) << needed << " twice in " << depends.out;
     }
+    std::set<std::string> named;
+    const std::regex package(R"((?:^|, *)([a-z0-9.+-]+))");
+    for (auto it = std::sregex_iterator(depends.out.begin(), depends.out.end(), package); it != std::sregex_iterator(); ++it)
+        EXPECT_TRUE(named.insert((*it)[1]).second) << (*it)[1] << " twice in " << depends.out;
+    EXPECT_GE(named.size(), 5u);
 }
 
 TEST_F(Package, HoldsTheProductAndNothingOfTheTests) {
