@@ -55,6 +55,9 @@ function(vlt_add_module name)
     PREFIX "" SUFFIX ".vlt" OUTPUT_NAME ${name}
     CXX_VISIBILITY_PRESET hidden C_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/plugin_api ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE vltplatform)
+  # A module that calls the C library only through the platform would not name it, and Debian
+  # counts a shared object without libc as broken. libc.so is a linker script, whose libraries
+  # escape --no-as-needed: name the library itself.
+  target_link_libraries(${name} PRIVATE vltplatform -Wl,--push-state,--no-as-needed -l:libc.so.6 -Wl,--pop-state)
   target_link_options(${name} PRIVATE -Wl,--no-undefined)
 endfunction()

@@ -1,13 +1,33 @@
 #include "host/Plugin.h"
 
+#include "files/RegularFile.h"
 #include "runtime/Utf.h"
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 namespace vlt::host {
+namespace {
+
+// A module is a file the user named: a bare name is in the current folder, never one the
+// loader would search for a library of that name.
+std::string asFilePath(const std::string& path) { return path.find('/') == std::string::npos ? "./" + path : path; }
+
+// dlopen would block on a FIFO and cannot say why a device or folder fails.
+bool isRegularFile(const std::string& file, std::string& reason) {
+    const int fd = files::openRegularFile(file, reason);
+    if (fd < 0) return false;
+    close(fd);
+    return true;
+}
+
+}  // namespace
 
 std::unique_ptr<Plugin> Plugin::load(const std::string& path, std::string& reason) {
-    HMODULE module = LoadLibraryW(toUtf16(path).c_str());
+    const std::string file = asFilePath(path);
+    if (!isRegularFile(file, reason)) return nullptr;
+    dlerror();  // an earlier module's missing entry point must not explain this one
+    HMODULE module = LoadLibraryW(toUtf16(file).c_str());
     if (!module) {
         const char* why = dlerror();
         reason = std::string("not a loadable module (") + (why ? why : "unknown error") + ")";

@@ -1,30 +1,20 @@
 #include "host/ScriptLines.h"
 
+#include "files/RegularFile.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 namespace vlt::host {
 
-// A FIFO is read to its end (`--script <(...)`); a folder fails with EISDIR at its first read.
 bool ScriptLines::openFile(const std::string& path, std::string& error) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = strerror(errno);
-        return false;
-    }
-    char chunk[4096];
-    ssize_t n;
-    while ((n = read(fd, chunk, sizeof chunk)) != 0) {
-        if (n > 0) buffer_.append(chunk, size_t(n));
-        else if (errno != EINTR) break;
-    }
-    if (n < 0) error = strerror(errno);
-    close(fd);
+    auto text = files::readRegularText(path, files::kMaxNamedFileBytes, error);
+    if (!text) return false;
+    buffer_ = std::move(*text);
     ended_ = true;
-    return n == 0;
+    return true;
 }
 
 void ScriptLines::openStream(int fd) {
@@ -33,6 +23,7 @@ void ScriptLines::openStream(int fd) {
 }
 
 void ScriptLines::readAvailable() {
+    compact();
     char chunk[4096];
     for (;;) {
         ssize_t n = read(fd_, chunk, sizeof chunk);
@@ -45,15 +36,24 @@ void ScriptLines::readAvailable() {
     }
 }
 
-bool ScriptLines::lineReady() const { return buffer_.find('\n') != std::string::npos || (ended_ && !buffer_.empty()); }
+bool ScriptLines::lineReady() const {
+    return buffer_.find('\n', start_) != std::string::npos || (ended_ && unread() > 0);
+}
 
 std::optional<std::string> ScriptLines::nextLine() {
     if (!lineReady()) return std::nullopt;
-    size_t end = buffer_.find('\n');
-    std::string line = buffer_.substr(0, end);
-    buffer_.erase(0, end == std::string::npos ? buffer_.size() : end + 1);
+    const size_t end = buffer_.find('\n', start_);
+    const size_t length = (end == std::string::npos ? buffer_.size() : end) - start_;
+    std::string line = buffer_.substr(start_, length);
+    start_ = end == std::string::npos ? buffer_.size() : end + 1;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return line;
+}
+
+void ScriptLines::compact() {
+    if (start_ < buffer_.size() / 2) return;
+    buffer_.erase(0, start_);
+    start_ = 0;
 }
 
 }  // namespace vlt::host

@@ -8,7 +8,8 @@ namespace vlt::host {
 
 class ScriptLines {
 public:
-    // Reads the file; false with the reason in `error` when it cannot.
+    // Reads the file, a regular one of bounded size; false with the reason in `error` when it
+    // cannot.
     bool openFile(const std::string& path, std::string& error);
     void openStream(int fd);
 
@@ -17,10 +18,16 @@ public:
     void readAvailable();
     std::optional<std::string> nextLine();
     bool lineReady() const;
-    bool finished() const { return ended_ && buffer_.empty(); }
+    bool finished() const { return ended_ && unread() == 0; }
 
 private:
+    size_t unread() const { return buffer_.size() - start_; }
+    // Drops the lines already taken once they are most of the buffer, so each byte is moved at
+    // most a few times however long the script.
+    void compact();
+
     std::string buffer_;
+    size_t start_ = 0;  // the first byte not yet taken as a line
     int fd_ = -1;
     bool ended_ = false;
 };

@@ -9,8 +9,8 @@ packages=(
   binutils-mingw-w64-x86-64 gcc-mingw-w64-x86-64 wine wine64
   clang libclang-rt-14-dev
   xvfb xauth
-  x11-apps libx11-dev libxtst-dev
-  dpkg-dev file desktop-file-utils man-db
+  x11-apps x11-utils libx11-dev libxtst-dev
+  dpkg-dev file desktop-file-utils man-db lintian
 )
 
 missing=()

@@ -1,6 +1,7 @@
 // The Debian package as a user gets it: made by CPack from this build, unpacked with dpkg -x,
 // and run from the unpacked tree with its own device root and registry.
 #include "BuildInfo.h"
+#include "LibrarySearchPath.h"
 #include "support/PngImage.h"
 #include "support/HostRun.h"
 
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <regex>
 #include <set>
+#include <sstream>
 
 namespace {
 
@@ -42,6 +44,15 @@ protected:
     static std::string unpacked(const std::string& path) { return scratch_->path("unpacked/usr/" + path); }
     static CommandResult run(const std::string& command) { return runCommand(command, scratch_->folder()); }
 
+    // The program's manual page as man renders it, words split at a line end joined again;
+    // the page must render without a warning.
+    static std::string manualPage(const std::string& program) {
+        CommandResult page = run("MANWIDTH=100 man --warnings -l '" + unpacked("share/man/man1/") + program + ".1.gz'");
+        EXPECT_EQ(page.exitCode, 0) << program;
+        EXPECT_EQ(page.err, "") << program;
+        return std::regex_replace(page.out, std::regex("‐\n *|-\n *"), "");
+    }
+
     static std::set<std::string> unpackedFiles() {
         std::set<std::string> files;
         for (const auto& entry : fs::recursive_directory_iterator(scratch_->path("unpacked")))
@@ -62,30 +73,59 @@ TEST_F(Package, DependsOnTheLibrariesAndFontsItUses) {
         EXPECT_NE(first, std::string::npos) << needed << " in " << depends.out;
         EXPECT_EQ(depends.out.find(needed, first + 1), std::string::npos) << needed << " twice in " << depends.out;
     }
+    std::set<std::string> named;
+    const std::regex package(R"((?:^|, *)([a-z0-9.+-]+))");
+    for (auto it = std::sregex_iterator(depends.out.begin(), depends.out.end(), package); it != std::sregex_iterator(); ++it)
+        EXPECT_TRUE(named.insert((*it)[1]).second) << (*it)[1] << " twice in " << depends.out;
+    EXPECT_GE(named.size(), 5u);
 }
 
 TEST_F(Package, HoldsTheProductAndNothingOfTheTests) {
     const std::set<std::string> files = unpackedFiles();
     for (const char* expected :
-         {"usr/bin/veltrand-host", "usr/bin/vlt-reg", "usr/bin/vlt-art", "usr/lib/libvltplatform.so", "usr/lib/libvltwindow.so",
-          "usr/lib/veltrand/modules/Leafturn.vlt", "usr/lib/veltrand/modules/Capameter.vlt",
-          "usr/lib/veltrand/modules/Horlan.vlt", "usr/share/veltrand/samples/hours12.bmp",
-          "usr/share/applications/veltrand.desktop", "usr/share/man/man1/veltrand-host.1.gz",
-          "usr/share/man/man1/vlt-reg.1.gz"})
+         {"usr/bin/veltrand-host", "usr/bin/vlt-reg", "usr/bin/vlt-art", "usr/lib/veltrand/libvltplatform.so",
+          "usr/lib/veltrand/libvltwindow.so", "usr/lib/veltrand/modules/Leafturn.vlt",
+          "usr/lib/veltrand/modules/Capameter.vlt", "usr/lib/veltrand/modules/Horlan.vlt",
+          "usr/share/veltrand/samples/hours12.bmp", "usr/share/applications/veltrand.desktop",
+          "usr/share/man/man1/veltrand-host.1.gz", "usr/share/man/man1/vlt-reg.1.gz", "usr/share/man/man1/vlt-art.1.gz",
+          "usr/share/doc/veltrand/copyright", "usr/share/doc/veltrand/changelog.gz"})
         EXPECT_TRUE(files.count(expected)) << expected;
+    // Our libraries are private: nothing of ours in the linker's public folders.
+    for (const std::string& file : files)
+        EXPECT_FALSE(std::regex_match(file, std::regex("usr/lib/[^/]*\\.so.*"))) << file;
     const std::regex testOnly("test|gallery|probe|bench|fuzz", std::regex::icase);
     for (const std::string& file : files) EXPECT_FALSE(std::regex_search(file, testOnly)) << file;
 }
 
-TEST_F(Package, ProgramsUseTheLibraryBesideThemAndTellTheirVersion) {
-    for (const char* program : {"veltrand-host", "vlt-reg"}) {
+// Lintian's errors and warnings break Debian's rules; the few warnings the package cannot avoid
+// are overridden in the package, each with why.
+TEST_F(Package, LintianFindsNoErrorOrWarning) {
+    CommandResult lintian = run("lintian --fail-on error,warning --tag-display-limit 0 '" + package() + "'");
+    EXPECT_EQ(lintian.exitCode, 0) << lintian.out << lintian.err;
+    EXPECT_EQ(lintian.out, "");
+}
+
+TEST_F(Package, ProgramsUseThePrivateLibrariesAndTellTheirVersion) {
+    for (const char* program : {"veltrand-host", "vlt-reg", "vlt-art"}) {
         CommandResult version = run("'" + unpacked("bin/") + program + "' --version");
         EXPECT_EQ(version.exitCode, 0);
         EXPECT_EQ(version.out, std::string(program) + " " + VLT_VERSION + "\n");
+        CommandResult help = run("'" + unpacked("bin/") + program + "' --help");
+        EXPECT_EQ(help.exitCode, 0) << program;
+        EXPECT_NE(help.out.find("--version"), std::string::npos) << program << " --help on standard output";
+    }
+    for (const char* program : {"veltrand-host", "vlt-reg"}) {
         CommandResult libraries = run("ldd '" + unpacked("bin/") + program + "'");
-        EXPECT_NE(libraries.out.find("libvltplatform.so => " + unpacked("bin/../lib/libvltplatform.so")), std::string::npos)
+        EXPECT_NE(libraries.out.find("libvltplatform.so => " + unpacked("bin/../lib/veltrand/libvltplatform.so")),
+                  std::string::npos)
             << libraries.out;
     }
+}
+
+TEST_F(Package, NoProgramOrLibrarySearchesTheCurrentFolder) {
+    const std::vector<std::string> elves = vlt::test::elfFilesUnder(unpacked(""));
+    EXPECT_EQ(elves.size(), 8u) << "three programs, two libraries, three modules";
+    for (const std::string& elf : elves) EXPECT_EQ(vlt::test::unsafeSearchEntries(elf), std::vector<std::string>{}) << elf;
 }
 
 // The clock moved by the unpacked vlt-reg, then drawn by the unpacked host with its modules
@@ -145,25 +185,74 @@ TEST_F(Package, MenuEntryValidatesAndItsIconComesInEverySize) {
     }
 }
 
+// Docks and task bars match a window to its menu entry by the window's class: the unpacked
+// host's window on an Xvfb server of its own has the class the entry names.
+TEST_F(Package, MenuEntryNamesTheWindowsClass) {
+    const std::string text = vlt::test::readFile(unpacked("share/applications/veltrand.desktop"));
+    std::smatch named;
+    ASSERT_TRUE(std::regex_search(text, named, std::regex("\nStartupWMClass=([^\n]*)\n")));
+    HostRun session(unpacked("bin/veltrand-host"));
+    const std::string script =
+        "unset SDL_VIDEODRIVER; Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>display 2>/dev/null & server=$!; "
+        "for i in $(seq 50); do [ -s display ] && break; sleep 0.1; done; export DISPLAY=:$(cat display); "
+        "'" + unpacked("bin/veltrand-host") + "' --root root --registry registry.reg & host=$!; "
+        "for i in $(seq 100); do id=$(xwininfo -root -tree | sed -n 's/^ *\\(0x[0-9a-f]*\\) \"Veltrand\".*/\\1/p' | head -1); "
+        "[ -n \"$id\" ] && break; sleep 0.1; done; "
+        "xprop -id \"$id\" WM_CLASS; kill $host; wait $host; kill $server";
+    CommandResult wmClass = runCommand(script, session.folder());
+    EXPECT_EQ(wmClass.out, "WM_CLASS(STRING) = \"" + named[1].str() + "\", \"" + named[1].str() + "\"\n") << wmClass.err;
+}
+
 std::set<std::string> longOptionsIn(const std::string& text) {
     const std::regex option("--[a-z]+");
     return {std::sregex_token_iterator(text.begin(), text.end(), option), std::sregex_token_iterator()};
 }
 
-// Each page renders without a warning and names every option the program's --help names, and
-// where the registry and the device root live.
+// Each page renders without a warning and names every option the program's --help names; the
+// host's and vlt-reg's say where the registry and the device root live.
 TEST_F(Package, ManualPagesRenderAndSayWhatHelpSays) {
-    for (const char* program : {"veltrand-host", "vlt-reg"}) {
-        CommandResult page = run("MANWIDTH=100 man --warnings -l '" + unpacked("share/man/man1/") + program + ".1.gz'");
-        EXPECT_EQ(page.exitCode, 0) << program;
-        EXPECT_EQ(page.err, "") << program;
-        // The formatter may hyphenate: read the text joined up again.
-        const std::string text = std::regex_replace(page.out, std::regex("‐\n *|-\n *"), "");
+    for (const char* program : {"veltrand-host", "vlt-reg", "vlt-art"}) {
+        const std::string text = manualPage(program);
         const std::string help = run("'" + unpacked("bin/") + program + "' --help").out;
         for (const std::string& option : longOptionsIn(help)) EXPECT_NE(text.find(option), std::string::npos) << program << " " << option;
+        if (std::string(program) == "vlt-art") continue;
         for (const char* place : {"veltrand/registry.reg", "veltrand/root"})
             EXPECT_NE(text.find(place), std::string::npos) << program << " " << place;
     }
+}
+
+// Every value the modules keep, as a first run writes them with their defaults, is in the
+// host's page under its key, with that default.
+TEST_F(Package, HostPageListsEveryRegistryValueWithItsDefault) {
+    HostRun firstRun(unpacked("bin/veltrand-host"));
+    ASSERT_EQ(firstRun.runHost("--script -", "quit\n").exitCode, 0);
+    const std::string registry = vlt::test::readFile(firstRun.path("registry.reg"));
+    const std::string page = std::regex_replace(manualPage("veltrand-host"), std::regex("\u2212"), "-");
+    const size_t valuesSection = page.find("REGISTRY VALUES");
+    ASSERT_NE(valuesSection, std::string::npos);
+    EXPECT_NE(page.find("Edit the clock's values with the host stopped"), std::string::npos);
+
+    const std::regex section(R"(\[HKEY_CURRENT_USER\\(Software\\Veltrand\\\w+)\])"), value(R"re("(\w+)"="([^"]*)")re");
+    std::string key;
+    size_t keyStart = std::string::npos, keyEnd = std::string::npos;
+    int values = 0;
+    std::istringstream lines(registry);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch match;
+        if (std::regex_match(line, match, section)) {
+            key = match[1];
+            keyStart = page.find(key, valuesSection);
+            keyEnd = page.find("\n   Software\\Veltrand\\", keyStart + 1);
+            EXPECT_NE(keyStart, std::string::npos) << key;
+        } else if (std::regex_match(line, match, value) && keyStart != std::string::npos) {
+            const std::string data = match[2].str().empty() ? "empty" : match[2].str();
+            const std::regex entry("\n *" + match[1].str() + R"( \([a-z]+, default )" + data + "[,)]");
+            const std::string keyText = page.substr(keyStart, keyEnd == std::string::npos ? std::string::npos : keyEnd - keyStart);
+            EXPECT_TRUE(std::regex_search(keyText, entry)) << key << " " << match[1] << " default " << data;
+            ++values;
+        }
+    }
+    EXPECT_EQ(values, 17) << registry;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // vlt-art [--size N] IN.art OUT: writes the .bmp or .ico the art text describes, or, when OUT
 // ends in .png, its largest picture as PNG, drawn N×N pixels when --size is given.
 #include "ArtDocument.h"
+#include "BuildInfo.h"
+#include "files/RegularFile.h"
 #include "PngWriter.h"
 #include "Resample.h"
 
@@ -9,7 +11,6 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -19,6 +20,25 @@ struct Arguments {
     std::string output;
     std::optional<int> size;
 };
+
+const char kUsage[] =
+    "usage: vlt-art [--size N] IN.art OUT\n"
+    "       vlt-art --help | --version\n"
+    "Writes the picture that the pixel-art text IN.art describes as OUT: a .bmp or a .ico\n"
+    "as the text's format line says, or, when OUT ends in .png, its largest picture as PNG.\n"
+    "  --size N    draw the PNG N x N pixels (1 to 1024)\n"
+    "  --help      show this help\n"
+    "  --version   show the version\n";
+
+// --help and --version answer alone, before anything is read.
+bool answeredAlone(int argc, char** argv) {
+    if (argc != 2) return false;
+    const std::string word = argv[1];
+    if (word == "--help") std::cout << kUsage;
+    else if (word == "--version") std::cout << "vlt-art " VLT_VERSION "\n";
+    else return false;
+    return true;
+}
 
 std::optional<Arguments> parseArguments(int argc, char** argv) {
     Arguments arguments;
@@ -56,20 +76,20 @@ std::vector<uint8_t> pngOfLargest(const vlt::art::ArtDocument& document, std::op
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (answeredAlone(argc, argv)) return 0;
     const std::optional<Arguments> arguments = parseArguments(argc, argv);
     if (!arguments) {
-        std::cerr << "usage: vlt-art [--size N] IN.art OUT\n";
+        std::cerr << "usage: vlt-art [--size N] IN.art OUT; see vlt-art --help\n";
         return 2;
     }
-    std::ifstream in(arguments->input, std::ios::binary);
-    if (!in) {
-        std::cerr << "vlt-art: cannot read " << arguments->input << "\n";
+    std::string why;
+    const std::optional<std::string> text = vlt::files::readRegularText(arguments->input, vlt::files::kMaxNamedFileBytes, why);
+    if (!text) {
+        std::cerr << "vlt-art: cannot read " << arguments->input << ": " << why << "\n";
         return 1;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     try {
-        const vlt::art::ArtDocument document = vlt::art::parseArt(text.str());
+        const vlt::art::ArtDocument document = vlt::art::parseArt(*text);
         const std::vector<uint8_t> bytes =
             endsWith(arguments->output, ".png") ? pngOfLargest(document, arguments->size) : vlt::art::renderArt(document);
         std::ofstream out(arguments->output, std::ios::binary | std::ios::trunc);

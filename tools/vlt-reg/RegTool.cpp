@@ -1,9 +1,9 @@
 #include "RegTool.h"
 
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 
+#include "files/RegularFile.h"
 #include "registry/AtomicFile.h"
 #include "registry/RegFileParser.h"
 #include "registry/RegFileWriter.h"
@@ -219,12 +219,10 @@ bool RegTool::exportKey() {
 bool RegTool::import() {
     if (!expectOperands(1)) return false;
     const std::string& file = arguments_.operands[0];
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return fail("cannot read " + file);
-    std::stringstream contents;
-    contents << in.rdbuf();
-    std::string text = contents.str();
-    vlt::registry::RegFileParser parser(text);
+    std::string why;
+    auto text = vlt::files::readRegularText(file, vlt::files::kMaxNamedFileBytes, why);
+    if (!text) return fail("cannot read " + file + ": " + why);
+    vlt::registry::RegFileParser parser(*text);
     auto imported = parser.parse();
     if (!imported) return fail(file + ":" + std::to_string(parser.error().line) + ": " + parser.error().message);
     int32_t status = RegistryStore::instance().change([&](RegistryTree& tree) -> int32_t {
