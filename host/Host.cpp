@@ -16,6 +16,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace vlt::host {
@@ -54,6 +55,7 @@ bool Host::setUpDevice() {
     SystemParametersInfoW(SPI_SETFONTSMOOTHING, options_.smoothText, nullptr, 0);
     user::desktop().setWorkArea({0, Taskbar::kHeight, options_.screenWidth, options_.screenHeight});
     if (options_.registry) registry::setStorePath(*options_.registry);
+    if (!takeRegistry()) return false;
     if (options_.root) files::setRootPath(*options_.root);
     std::string error;
     if (!prepareDeviceRoot(files::rootPath(), layout_.samplesFolder, error)) {
@@ -66,6 +68,22 @@ bool Host::setUpDevice() {
     return true;
 }
 
+bool Host::takeRegistry() {
+    std::string why;
+    switch (instance_.take(registry::storePath(), why)) {
+    case InstanceLock::Outcome::Taken: return true;
+    case InstanceLock::Outcome::HeldByOther:
+        complain(why + "; use --registry and --root for another device");
+        return false;
+    case InstanceLock::Outcome::NoLockFile:
+        // The registry says for itself whether it can save; a folder the host cannot write to
+        // is no reason not to show the device.
+        complain("cannot tell whether another copy runs: " + why);
+        return true;
+    }
+    return true;
+}
+
 bool Host::setUpDisplay() {
     if (options_.headless) return true;
     std::string error;
@@ -74,7 +92,7 @@ bool Host::setUpDisplay() {
                                    uint32_t(GetGValue(options_.background)) << 8 | GetBValue(options_.background)};
     auto window = display::openWindowBackend(setup, error);
     if (!window) {
-        complain("cannot open a window: " + error + " (--headless runs without one)");
+        complain("cannot open a window: " + error + "; --headless runs without one");
         return false;
     }
     display::install(std::move(window));
@@ -125,11 +143,8 @@ void Host::createWindows() {
         [] { display::backend().beep(); },
     };
     journal_ = std::make_unique<JournalReactor>(std::move(reactions));
-    signals_ = std::make_unique<SignalWatch>([this] {
-        // No script command runs after the signal, whatever is queued.
-        display::backend().setCommandSource(nullptr);
-        finish(0);
-    });
+    signals_ = std::make_unique<SignalWatch>([this] { endCleanly(0); });
+    display::backend().setEndHandler([this](display::EndRequest why) { onEndRequest(why); });
 }
 
 void Host::runLoop() {
@@ -142,6 +157,7 @@ void Host::runLoop() {
 
 void Host::shutDown() {
     display::backend().setCommandSource(nullptr);
+    display::backend().setEndHandler(nullptr);
     signals_.reset();
     journal_.reset();
     plugins_.terminate();
@@ -151,6 +167,24 @@ void Host::shutDown() {
 void Host::finish(int exitCode) {
     if (exitCode != 0) exitCode_ = exitCode;
     if (IsWindow(hostWindow_->window())) PostMessageW(hostWindow_->window(), WM_CLOSE, 0, 0);
+}
+
+// As on SIGTERM: open dialogs end as cancelled, every module saves in OnTerm.
+void Host::endCleanly(int exitCode) {
+    // No script command runs after this, whatever is queued.
+    display::backend().setCommandSource(nullptr);
+    finish(exitCode);
+}
+
+// A lost display is reported from inside the window library, which cannot be returned to: the
+// windows close and the modules save from here, then the process ends.
+void Host::onEndRequest(display::EndRequest why) {
+    if (why == display::EndRequest::Close) return endCleanly(0);
+    complain("the display connection was lost; saving the settings and ending");
+    endCleanly(1);
+    runLoop();
+    shutDown();
+    std::exit(exitCode_);
 }
 
 void Host::beforeClose() {

@@ -2,10 +2,12 @@
 // then OnTerm for every module and unload.
 #pragma once
 
+#include "display/DisplayBackend.h"
 #include "host/CardWatcher.h"
 #include "host/HostOptions.h"
 #include "host/HostWindow.h"
 #include "host/InstallLayout.h"
+#include "host/InstanceLock.h"
 #include "host/JournalReactor.h"
 #include "host/PluginSet.h"
 #include "host/ScriptRunner.h"
@@ -26,6 +28,7 @@ public:
 
 private:
     bool setUpDevice();
+    bool takeRegistry();
     bool setUpDisplay();
     void loadPlugins();
     bool startScript();
@@ -33,12 +36,15 @@ private:
     void runLoop();
     void shutDown();
     void finish(int exitCode);
+    void endCleanly(int exitCode);
+    void onEndRequest(display::EndRequest why);
     void beforeClose();
     bool writeSnapshot(const std::string& path, std::string& error);
 
     HostOptions options_;
     InstallLayout layout_;
     int exitCode_ = 0;
+    InstanceLock instance_;
     PluginSet plugins_;
     Taskbar taskbar_;
     std::unique_ptr<HostWindow> hostWindow_;

@@ -15,7 +15,7 @@ struct HostOptions {
     int level = 1000;
     int screenWidth = 240;
     int screenHeight = 320;
-    int scale = 0;  // 0: the largest that fits half the display's height
+    int scale = 0;  // 0: the size from last time, else the largest that fits two thirds of the display
     std::optional<std::string> root;
     std::optional<std::string> registry;
     std::vector<std::pair<std::string, std::string>> cards;  // name, host path

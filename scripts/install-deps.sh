@@ -8,7 +8,7 @@ packages=(
   libfreetype-dev fonts-dejavu-core fonts-wine libpng-dev libsdl2-dev
   binutils-mingw-w64-x86-64 gcc-mingw-w64-x86-64 wine wine64
   clang libclang-rt-14-dev
-  xvfb xauth
+  xvfb xauth openbox
   x11-apps x11-utils libx11-dev libxtst-dev
   dpkg-dev file desktop-file-utils man-db lintian
 )

@@ -123,6 +123,13 @@ int Program::stop() {
     return status;
 }
 
+int Program::waitForExit(milliseconds timeout) {
+    if (pid_ <= 0) return -1;
+    int status = waitExit(pid_, timeout);
+    pid_ = -1;
+    return status;
+}
+
 std::optional<Usage> usageOf(pid_t pid) {
     std::string base = "/proc/" + std::to_string(pid) + "/task";
     DIR* tasks = opendir(base.c_str());
@@ -148,14 +155,14 @@ std::optional<Memory> memoryOf(pid_t pid) {
     return Memory{rss / 1024, pss / 1024};
 }
 
-XServer::XServer() {
+XServer::XServer(const std::string& screenSize) {
     int ready[2];
     if (pipe(ready) != 0) return;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, ready[1], 3);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    std::vector<std::string> args = {"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-br"};
+    std::vector<std::string> args = {"Xvfb", "-displayfd", "3", "-screen", "0", screenSize + "x24", "-nolisten", "tcp", "-br"};
     std::vector<char*> argp = pointers(args);
     if (posix_spawnp(&server_, "Xvfb", &actions, nullptr, argp.data(), environ) != 0) server_ = -1;
     posix_spawn_file_actions_destroy(&actions);
@@ -170,18 +177,24 @@ XServer::XServer() {
     display_ = XOpenDisplay(name_.c_str());
 }
 
-XServer::~XServer() {
+XServer::~XServer() { kill(); }
+
+void XServer::kill() {
     if (display_) XCloseDisplay(display_);
+    display_ = nullptr;
     if (server_ > 0) {
-        kill(server_, SIGTERM);
+        ::kill(server_, SIGTERM);
         waitExit(server_, seconds(5));
     }
+    server_ = -1;
 }
 
-Window XServer::findWindow(const std::string& title) {
-    Window root = DefaultRootWindow(display_), parent = 0, *children = nullptr;
+Window XServer::findWindow(const std::string& title) { return findWindowUnder(DefaultRootWindow(display_), title); }
+
+Window XServer::findWindowUnder(Window top, const std::string& title) {
+    Window root = 0, parent = 0, *children = nullptr;
     unsigned count = 0;
-    if (!XQueryTree(display_, root, &root, &parent, &children, &count)) return 0;
+    if (!XQueryTree(display_, top, &root, &parent, &children, &count)) return 0;
     Window found = 0;
     for (unsigned i = 0; i < count && !found; ++i) {
         char* name = nullptr;
@@ -190,6 +203,7 @@ Window XServer::findWindow(const std::string& title) {
             XGetWindowAttributes(display_, children[i], &attributes) && attributes.map_state == IsViewable)
             found = children[i];
         if (name) XFree(name);
+        if (!found) found = findWindowUnder(children[i], title);
     }
     if (children) XFree(children);
     return found;

@@ -30,6 +30,9 @@ public:
     bool waitForLine(const std::string& line, std::chrono::milliseconds timeout);
     // SIGTERM, then the exit status (-1 when it had to be killed).
     int stop();
+    // The exit status once the program ends by itself; -1 when it had not after `timeout` (it is
+    // then killed).
+    int waitForExit(std::chrono::milliseconds timeout);
 
 private:
     pid_t pid_ = -1;
@@ -54,15 +57,19 @@ std::optional<Memory> memoryOf(pid_t pid);
 // An Xvfb server for this run, with one client connection to look at windows.
 class XServer {
 public:
-    XServer();
+    explicit XServer(const std::string& screenSize = "1280x1024");
     ~XServer();
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
 
     bool ok() const { return display_ != nullptr; }
     const std::string& name() const { return name_; }
+    // The look-and-input connection, for what the calls below do not cover.
+    Display* connection() const { return display_; }
+    // Ends the server, as a crash or a logout would, after closing the own connection.
+    void kill();
 
-    // The viewable top-level window with this title, or 0.
+    // The viewable window with this title, or 0; under a window manager it sits in a frame.
     Window findWindow(const std::string& title);
     // The window's pixels as 0x00RRGGBB; empty when it cannot be read.
     std::vector<uint32_t> grab(Window window);
@@ -72,6 +79,8 @@ public:
     bool pressKey(const std::string& keysymName);
 
 private:
+    Window findWindowUnder(Window top, const std::string& title);
+
     pid_t server_ = -1;
     std::string name_;
     Display* display_ = nullptr;

@@ -7,6 +7,7 @@ namespace vlt::display {
 
 void DisplayBackend::takeOver(DisplayBackend& previous) {
     sink_ = std::move(previous.sink_);
+    end_ = std::move(previous.end_);
     commands_ = previous.commands_;
     watches_ = std::move(previous.watches_);
 }
@@ -22,6 +23,13 @@ void DisplayBackend::unwatch(int fd) {
 
 void DisplayBackend::inject(const DeviceEvent& event) {
     if (sink_) sink_(event);
+}
+
+void DisplayBackend::requestEnd(EndRequest why) {
+    if (end_) return end_(why);
+    DeviceEvent close;
+    close.kind = DeviceEvent::Kind::Close;
+    inject(close);
 }
 
 std::vector<pollfd> DisplayBackend::descriptors(bool commandsAllowed) const {

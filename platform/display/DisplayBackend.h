@@ -19,9 +19,16 @@ namespace vlt::display {
 
 enum class CursorShape { Arrow, Wait };
 
+// Why the window asks the program to end: the window manager's close (the close button,
+// Alt+F4), or the connection to the display is gone. DisplayLost comes from inside the window
+// system's library, which cannot carry on: its handler ends the process (it may run the message
+// loop first; the display is no longer touched), else the back-end exits with status 1.
+enum class EndRequest { Close, DisplayLost };
+
 class DisplayBackend {
 public:
     using EventSink = std::function<void(const DeviceEvent&)>;
+    using EndHandler = std::function<void(EndRequest)>;
 
     DisplayBackend() = default;
     virtual ~DisplayBackend() = default;
@@ -33,6 +40,8 @@ public:
 
     void setEventSink(EventSink sink) { sink_ = std::move(sink); }
     void setCommandSource(CommandSource* source) { commands_ = source; }
+    // Without a handler an end request reaches the device as a close of its main window.
+    void setEndHandler(EndHandler handler) { end_ = std::move(handler); }
     void watch(int fd, short events, std::function<void()> onReady);
     void unwatch(int fd);
 
@@ -54,6 +63,7 @@ public:
 protected:
     // Blocks until one of `fds` is ready, an own event arrives or the timeout (-1: none) passes.
     virtual void block(std::vector<pollfd>& fds, int timeoutMs) = 0;
+    void requestEnd(EndRequest why);
 
 private:
     struct Watch {
@@ -66,6 +76,7 @@ private:
     void dispatchReady(const std::vector<pollfd>& fds);
 
     EventSink sink_;
+    EndHandler end_;
     CommandSource* commands_ = nullptr;
     std::vector<Watch> watches_;
     uint64_t wakeUps_ = 0;

@@ -1,5 +1,7 @@
 #include "display/PicturesFolder.h"
 
+#include "files/XdgBase.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,9 +16,7 @@ std::string environment(const char* name) {
 
 // The value of a line such as XDG_PICTURES_DIR="$HOME/Pictures", with $HOME put in.
 std::string configuredFolder(const std::string& home) {
-    std::string config = environment("XDG_CONFIG_HOME");
-    if (config.empty()) config = home + "/.config";
-    std::ifstream dirs(config + "/user-dirs.dirs");
+    std::ifstream dirs(files::xdgConfigHome() + "/user-dirs.dirs");
     const std::string key = "XDG_PICTURES_DIR=\"";
     for (std::string line; std::getline(dirs, line);) {
         if (line.rfind(key, 0) != 0 || line.back() != '"') continue;

@@ -12,8 +12,8 @@ ScaledView ScaledView::fit(int screenWidth, int screenHeight, int windowWidth, i
     return view;
 }
 
-int ScaledView::forDisplay(int screenHeight, int displayHeight) {
-    return std::max(1, displayHeight / 2 / screenHeight);
+int ScaledView::forDisplay(int screenHeight, int usableHeight) {
+    return std::max(1, usableHeight * 2 / 3 / screenHeight);
 }
 
 }  // namespace vlt::display

@@ -10,8 +10,9 @@ struct ScaledView {
     int top = 0;
 
     static ScaledView fit(int screenWidth, int screenHeight, int windowWidth, int windowHeight);
-    // The largest scale at which the screen is at most half the display's height (at least 1).
-    static int forDisplay(int screenHeight, int displayHeight);
+    // The largest scale at which the screen takes at most two thirds of the display's usable
+    // height (at least 1).
+    static int forDisplay(int screenHeight, int usableHeight);
 
     // Window pixel to screen pixel; outside the picture gives coordinates outside the screen.
     int screenX(int windowX) const { return floorDiv(windowX - left); }

@@ -12,7 +12,7 @@ namespace vlt::display {
 struct WindowSetup {
     int screenWidth = 240;
     int screenHeight = 320;
-    int scale = 0;  // 0: the largest that fits half the display's height
+    int scale = 0;  // 0: as the window was last time, else the largest that fits two thirds of the display's height
     uint32_t background = 0;  // 0x00RRGGBB, around the screen in a larger window
 };
 

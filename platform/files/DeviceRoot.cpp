@@ -2,6 +2,7 @@
 
 #include "files/DevicePath.h"
 #include "files/PathResolver.h"
+#include "files/XdgBase.h"
 #include "runtime/CaseFold.h"
 
 #include <algorithm>
@@ -20,8 +21,7 @@ std::string environment(const char* name) {
 
 std::string defaultRootPath() {
     if (auto root = environment("VLT_ROOT"); !root.empty()) return root;
-    if (auto data = environment("XDG_DATA_HOME"); !data.empty()) return data + "/veltrand/root";
-    return environment("HOME") + "/.local/share/veltrand/root";
+    return xdgDataHome() + "/veltrand/root";
 }
 
 auto cardEntry(std::u16string_view name) {

@@ -1,5 +1,7 @@
 #include "registry/RegistryConfig.h"
 
+#include "files/XdgBase.h"
+
 #include <cstdlib>
 #include <mutex>
 
@@ -17,8 +19,7 @@ std::string environment(const char* name) {
 
 std::string defaultPath() {
     if (auto explicitPath = environment("VLT_REGISTRY"); !explicitPath.empty()) return explicitPath;
-    if (auto config = environment("XDG_CONFIG_HOME"); !config.empty()) return config + "/veltrand/registry.reg";
-    return environment("HOME") + "/.config/veltrand/registry.reg";
+    return files::xdgConfigHome() + "/veltrand/registry.reg";
 }
 
 }  // namespace

@@ -10,7 +10,10 @@
 // Xlib's name for a cursor query class; ours is the type.
 #undef CursorShape
 
+#include <algorithm>
+#include <csignal>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
@@ -81,6 +84,53 @@ bool isOffscreen() {
 }
 
 constexpr int kUnwatchedPollMs = 10;
+constexpr char kTitle[] = "Veltrand";
+constexpr auto kTitleNoticeTime = std::chrono::seconds(3);
+
+// Set when the connection breaks; from then on nothing may call Xlib or SDL's video.
+bool connectionLost = false;
+SdlBackend* openBackend = nullptr;
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// SDL would fall back to its offscreen or dummy driver, which show nothing and so would run out
+// of sight for ever; those run only when SDL_VIDEODRIVER names them. Otherwise only the display
+// servers the session names are tried.
+bool chooseVisibleDrivers(std::string& error) {
+    if (!environment("SDL_VIDEODRIVER").empty()) return true;
+    std::string drivers;
+    if (!environment("DISPLAY").empty()) drivers = "x11";
+    if (!environment("WAYLAND_DISPLAY").empty()) drivers += drivers.empty() ? "wayland" : ",wayland";
+    if (drivers.empty()) {
+        error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    return true;
+}
+
+std::string whyNoDisplay() {
+    std::string names;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (std::string name = environment(variable); !name.empty()) names += (names.empty() ? "\"" : " or \"") + name + "\"";
+    return names.empty() ? SDL_GetError() : "cannot connect to the display " + names;
+}
+
+int defaultScale(int screenHeight) {
+    SDL_Rect usable;
+    return SDL_GetDisplayUsableBounds(0, &usable) == 0 ? ScaledView::forDisplay(screenHeight, usable.h) : 1;
+}
+
+// A place kept from another set of monitors may lie off every display now.
+bool showsOnADisplay(const WindowPlace& place) {
+    SDL_Rect window{place.x, place.y, place.width, place.height}, bounds;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i)
+        if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_HasIntersection(&window, &bounds)) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -89,32 +139,84 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const WindowSetup& setup, std::stri
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // A clock on the screen is no reason to keep the display awake (SDL's default would).
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // A pen has no focusing tap: the press that brings the window forward reaches the device too.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // SDL connects to the session bus as it starts; where there is none, libdbus would run
     // dbus-launch to start one and wait for it. The window needs no bus.
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+    if (!chooseVisibleDrivers(error)) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = SDL_GetError();
+        error = whyNoDisplay();
         return nullptr;
     }
     std::unique_ptr<SdlBackend> backend(new SdlBackend(setup));
-    int scale = setup.scale;
-    SDL_DisplayMode mode;
-    if (!scale) scale = SDL_GetDesktopDisplayMode(0, &mode) == 0 ? ScaledView::forDisplay(setup.screenHeight, mode.h) : 1;
-    backend->window_ = SDL_CreateWindow("Veltrand", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        setup.screenWidth * scale, setup.screenHeight * scale, SDL_WINDOW_RESIZABLE);
-    if (!backend->window_ || !SDL_GetWindowSurface(backend->window_)) {
+    if (!backend->createWindow(setup.scale)) {
         error = SDL_GetError();
         return nullptr;
     }
     backend->shown_ = {setup.screenWidth, setup.screenHeight,
                        std::vector<uint32_t>(size_t(setup.screenWidth) * size_t(setup.screenHeight))};
-    backend->display_ = connectionOf(backend->window_);
+    backend->watchConnection();
     SDL_StartTextInput();
     backend->redrawAll();
     return backend;
 }
 
+// As large and where it was left, unless the command line names a scale; never smaller than the
+// device screen at scale 1.
+bool SdlBackend::createWindow(int scale) {
+    std::optional<WindowPlace> kept = isOffscreen() ? std::nullopt : loadWindowPlace(windowPlaceFile());
+    WindowPlace place{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), 0, 0};
+    if (kept) place = *kept;
+    if (scale || !kept) {
+        if (!scale) scale = defaultScale(setup_.screenHeight);
+        place.width = setup_.screenWidth * scale;
+        place.height = setup_.screenHeight * scale;
+    }
+    place.width = std::max(place.width, setup_.screenWidth);
+    place.height = std::max(place.height, setup_.screenHeight);
+    if (kept && !showsOnADisplay(place)) place.x = place.y = int(SDL_WINDOWPOS_CENTERED);
+    window_ = SDL_CreateWindow(kTitle, place.x, place.y, place.width, place.height, SDL_WINDOW_RESIZABLE);
+    if (!window_ || !SDL_GetWindowSurface(window_)) return false;
+    SDL_SetWindowMinimumSize(window_, setup_.screenWidth, setup_.screenHeight);
+    SDL_GetWindowPosition(window_, &place_.x, &place_.y);
+    SDL_GetWindowSize(window_, &place_.width, &place_.height);
+    return true;
+}
+
+// A window manager puts a new window's frame, not its inside, at the place asked for (the
+// default gravity), so the frame's corner is kept.
+void SdlBackend::keepPosition(int insideX, int insideY) {
+    int top = 0, left = 0;
+    SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr);
+    place_.x = insideX - left;
+    place_.y = insideY - top;
+}
+
+// Xlib ends the process when the connection breaks, unless told otherwise; and a write to a
+// connection the server has closed raises SIGPIPE, which would end it before Xlib sees the loss.
+void SdlBackend::watchConnection() {
+    display_ = connectionOf(window_);
+    if (!display_) return;
+    openBackend = this;
+    signal(SIGPIPE, SIG_IGN);
+    XSetIOErrorHandler(&SdlBackend::onConnectionLost);
+}
+
+// Xlib calls this from deep inside SDL, which cannot carry on: SDL goes on with the failed
+// replies and crashes. So the program ends from here, never returning; the end request runs
+// the clean shutdown, and nothing touches the display after this.
+int SdlBackend::onConnectionLost(_XDisplay*) {
+    connectionLost = true;
+    if (openBackend) openBackend->requestEnd(EndRequest::DisplayLost);
+    std::exit(1);
+}
+
 SdlBackend::~SdlBackend() {
+    if (openBackend == this) openBackend = nullptr;
+    if (window_ && !isOffscreen()) saveWindowPlace(windowPlaceFile(), place_);
+    // SDL would talk to the broken connection; the process is about to end anyway.
+    if (connectionLost) return;
     if (audio_) SDL_CloseAudioDevice(audio_);
     if (arrow_) SDL_FreeCursor(arrow_);
     if (wait_) SDL_FreeCursor(wait_);
@@ -123,6 +225,7 @@ SdlBackend::~SdlBackend() {
 }
 
 void SdlBackend::present(const ScreenImage& screen) {
+    if (connectionLost) return;
     std::vector<DamageRect> rects = changedRects(shown_, screen);
     if (rects.empty()) return;
     shown_ = screen;
@@ -162,13 +265,40 @@ void SdlBackend::saveScreenshot() {
     std::filesystem::create_directories(folder, ignored);
     std::string path = screenshotPath(folder, std::time(nullptr));
     std::string error;
-    if (writePng(path, shown_, error)) std::printf("screenshot saved to %s\n", path.c_str());
-    else std::fprintf(stderr, "cannot save a screenshot to %s: %s\n", path.c_str(), error.c_str());
+    // Shown in the title too: started from a menu, the program has no terminal to print to.
+    if (writePng(path, shown_, error)) {
+        std::printf("%s: screenshot saved to %s\n", program_invocation_short_name, path.c_str());
+        showInTitle("screenshot saved to " + path);
+    } else {
+        std::fprintf(stderr, "%s: cannot save a screenshot to %s: %s\n", program_invocation_short_name, path.c_str(),
+                     error.c_str());
+        showInTitle("cannot save a screenshot to " + path);
+    }
     std::fflush(stdout);
+}
+
+void SdlBackend::showInTitle(const std::string& text) {
+    SDL_SetWindowTitle(window_, (std::string(kTitle) + ": " + text).c_str());
+    titleReturns_ = std::chrono::steady_clock::now() + kTitleNoticeTime;
+}
+
+// The wait ends when the title is due back, so an idle loop still puts it back on time.
+int SdlBackend::untilTitleReturns(int timeoutMs) const {
+    if (!titleReturns_) return timeoutMs;
+    auto left = std::chrono::ceil<std::chrono::milliseconds>(*titleReturns_ - std::chrono::steady_clock::now()).count();
+    int untilTitle = int(std::max<decltype(left)>(0, left));
+    return timeoutMs < 0 ? untilTitle : std::min(timeoutMs, untilTitle);
+}
+
+void SdlBackend::restoreTitleWhenDue() {
+    if (!titleReturns_ || std::chrono::steady_clock::now() < *titleReturns_) return;
+    titleReturns_.reset();
+    SDL_SetWindowTitle(window_, kTitle);
 }
 
 // Cursors come from the theme's files, so they are loaded when first shown, after the first frame.
 void SdlBackend::setCursor(CursorShape shape) {
+    if (connectionLost) return;
     SDL_Cursor*& cursor = shape == CursorShape::Wait ? wait_ : arrow_;
     if (!cursor) cursor = SDL_CreateSystemCursor(shape == CursorShape::Wait ? SDL_SYSTEM_CURSOR_WAIT : SDL_SYSTEM_CURSOR_ARROW);
     if (cursor) SDL_SetCursor(cursor);
@@ -208,7 +338,15 @@ bool SdlBackend::eventsWaiting() const {
 }
 
 void SdlBackend::block(std::vector<pollfd>& fds, int timeoutMs) {
-    if (!display_) return blockUnwatched(fds, timeoutMs);
+    // Only while the program ends after the display went away.
+    if (connectionLost) return pollFor(fds, timeoutMs);
+    timeoutMs = untilTitleReturns(timeoutMs);
+    if (display_) blockWatched(fds, timeoutMs);
+    else blockUnwatched(fds, timeoutMs);
+    restoreTitleWhenDue();
+}
+
+void SdlBackend::blockWatched(std::vector<pollfd>& fds, int timeoutMs) {
     // Events Xlib queued while the loop worked (read along with a reply) are taken before
     // sleeping; after it, only a readable connection can have brought more. No flush is needed:
     // SDL flushes or syncs after each request this back-end makes.
@@ -251,7 +389,7 @@ void SdlBackend::handleKey(const SDL_Event& event) {
 void SdlBackend::handle(const SDL_Event& event) {
     DeviceEvent out;
     switch (event.type) {
-    case SDL_QUIT: out.kind = DeviceEvent::Kind::Close; break;
+    case SDL_QUIT: requestEnd(EndRequest::Close); return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_RIGHT) {
@@ -282,14 +420,24 @@ void SdlBackend::handle(const SDL_Event& event) {
             inject(typed);
         }
         return;
-    case SDL_WINDOWEVENT:
-        // A new size invalidates the window surface; an exposed window lost its pixels.
-        if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            redrawAll();
-        return;
+    case SDL_WINDOWEVENT: handleWindowEvent(event); return;
     default: return;
     }
     inject(out);
+}
+
+void SdlBackend::handleWindowEvent(const SDL_Event& event) {
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_MOVED: keepPosition(event.window.data1, event.window.data2); return;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        place_.width = event.window.data1;
+        place_.height = event.window.data2;
+        // A new size invalidates the window surface.
+        redrawAll();
+        return;
+    // An exposed window lost its pixels.
+    case SDL_WINDOWEVENT_EXPOSED: redrawAll(); return;
+    }
 }
 
 extern "C" __attribute__((visibility("default"))) DisplayBackend* vlt_open_window_backend(const WindowSetup& setup,

@@ -34,6 +34,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(x.ok()) << "Xvfb did not start";
         fs::create_directories(folder);
+        // The window's place is kept here, not among the person's own.
+        setenv("XDG_STATE_HOME", (folder / "state").c_str(), 1);
         const std::vector<std::string> argv = {std::string(VLT_BIN_DIR) + "/veltrand-host", "--scale", "1", "--root",
                                                (folder / "root").string(), "--registry", (folder / "registry.reg").string()};
         host = std::make_unique<bench::Program>(argv, x.name());
@@ -48,6 +50,7 @@ protected:
             EXPECT_EQ(host->stop(), 0);
         }
         fs::remove_all(folder);
+        unsetenv("XDG_STATE_HOME");
     }
 
     // Waits until the window's pixel at (x, y) has `colour`.

@@ -49,10 +49,13 @@ TEST(ScaledView, LargestWholeScaleCentredWithPixelsMappedBack) {
     EXPECT_EQ(view.screenY(5 + 640), 320);
 }
 
-TEST(ScaledView, DefaultScaleFitsHalfTheDisplay) {
-    EXPECT_EQ(ScaledView::forDisplay(320, 1080), 1);
-    EXPECT_EQ(ScaledView::forDisplay(320, 1440), 2);
-    EXPECT_EQ(ScaledView::forDisplay(320, 2160), 3);
+TEST(ScaledView, DefaultScaleFitsTwoThirdsOfTheUsableHeight) {
+    EXPECT_EQ(ScaledView::forDisplay(320, 1080), 2);
+    EXPECT_EQ(ScaledView::forDisplay(320, 1440), 3);
+    EXPECT_EQ(ScaledView::forDisplay(320, 2160), 4);
+    EXPECT_EQ(ScaledView::forDisplay(320, 768), 1);
+    EXPECT_EQ(ScaledView::forDisplay(320, 959), 1) << "two thirds of 959 is just short of 640";
+    EXPECT_EQ(ScaledView::forDisplay(320, 960), 2);
     EXPECT_EQ(ScaledView::forDisplay(320, 480), 1) << "never below 1";
 }
 

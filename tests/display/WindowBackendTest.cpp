@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -110,8 +112,28 @@ TEST_F(WindowBackend, F12SavesTheScreenInThePicturesFolderAndSaysWhere) {
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(files[0].extension(), ".png");
     EXPECT_EQ(fs::file_size(files[0]) > 100, true);
-    EXPECT_EQ(said, "screenshot saved to " + files[0].string() + "\n");
+    EXPECT_EQ(said, std::string(program_invocation_short_name) + ": screenshot saved to " + files[0].string() + "\n");
+    EXPECT_EQ(std::string(SDL_GetWindowTitle(window())), "Veltrand: screenshot saved to " + files[0].string())
+        << "started from a menu, a person sees no terminal";
     EXPECT_TRUE(received.empty()) << "F12 belongs to the window, not the device";
+}
+
+TEST_F(WindowBackend, TheTitleShowsTheScreenshotForThreeSeconds) {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_F12;
+    testing::internal::CaptureStdout();
+    push(key);
+    testing::internal::GetCapturedStdout();
+    auto pressed = std::chrono::steady_clock::now();
+    backend->wait(2500, false);
+    EXPECT_NE(std::string(SDL_GetWindowTitle(window())), "Veltrand") << "still shown after 2.5 s";
+    // An idle wait with no end of its own still ends when the title is due back.
+    backend->wait(std::nullopt, false);
+    double shown = std::chrono::duration<double>(std::chrono::steady_clock::now() - pressed).count();
+    EXPECT_EQ(std::string(SDL_GetWindowTitle(window())), "Veltrand");
+    EXPECT_GE(shown, 3.0);
+    EXPECT_LT(shown, 5.0);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "support/HostRun.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <regex>
 #include <filesystem>
 #include <fstream>
 
@@ -194,6 +197,68 @@ TEST_F(HostProgram, WindowStartsNoSessionBus) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, "shown\n");
     EXPECT_FALSE(fs::exists(launcher + ".ran"));
+}
+
+// SDL would fall back to a driver that shows nothing and run out of sight for ever.
+TEST_F(HostProgram, WithoutADisplayTheWindowIsRefusedAtOnce) {
+    struct Case {
+        std::string environment;
+        std::string why;
+    };
+    for (const Case& c : {Case{"", "neither DISPLAY nor WAYLAND_DISPLAY is set"},
+                          Case{"DISPLAY=:9999", "cannot connect to the display \":9999\""}}) {
+        auto started = std::chrono::steady_clock::now();
+        vlt::test::CommandResult r = vlt::test::runCommand(
+            "env -i PATH=/usr/bin:/bin HOME='" + host.folder() + "' " + c.environment + " timeout 20 '" +
+                vlt::test::hostBinary() + "' --root '" + host.path("root") + "' --registry '" + host.path("registry.reg") + "'",
+            host.folder());
+        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        printf("[ figure ] refused a window (%s) in %.3f s\n", c.environment.empty() ? "no display" : c.environment.c_str(),
+               seconds);
+        EXPECT_EQ(r.exitCode, 1) << c.environment;
+        EXPECT_EQ(r.err.rfind("veltrand-host: cannot open a window: " + c.why, 0), 0u) << r.err;
+        EXPECT_NE(r.err.find("; --headless runs without one\n"), std::string::npos) << r.err;
+        EXPECT_LT(seconds, 3.0) << c.environment;
+    }
+}
+
+// A kill -9 leaves the lock file behind but no lock: the kernel holds it for the process.
+TEST_F(HostProgram, ASecondHostOnTheSameRegistryIsRefusedUntilTheFirstDies) {
+    FILE* first = host.start("");
+    host.send(first, "echo up\n");
+    for (int wait = 0; wait < 200 && !has(host.probeCalls(), "OnInit 1000"); ++wait) usleep(50'000);
+    std::filesystem::create_symlink(host.path("registry.reg"), host.path("link.reg"));
+    const std::string before = vlt::test::readFile(host.path("registry.reg"));
+    HostResult second = host.run("--registry '" + host.path("link.reg") + "' --script -", "quit\n");
+    EXPECT_EQ(second.exitCode, 1);
+    std::smatch found;
+    const std::regex refusal("veltrand-host: already running on (.*) \\(process ([0-9]+)\\); use --registry and --root "
+                             "for another device\n");
+    ASSERT_TRUE(std::regex_match(second.err, found, refusal)) << second.err;
+    EXPECT_EQ(found[1].str(), std::filesystem::canonical(host.path("registry.reg")).string());
+    EXPECT_TRUE(second.probeCalls.empty()) << "the second ran no module";
+    EXPECT_EQ(vlt::test::readFile(host.path("registry.reg")), before);
+
+    kill(pid_t(std::stoi(found[2].str())), SIGKILL);
+    pclose(first);
+    HostResult third = runScript("quit\n");
+    EXPECT_EQ(third.exitCode, 0) << third.err;
+    EXPECT_EQ(third.probeCalls.back(), "OnTerm");
+}
+
+// Relative base folders are invalid: the files go under HOME, never into the current folder.
+TEST_F(HostProgram, RelativeXdgFoldersAreIgnored) {
+    namespace fs = std::filesystem;
+    fs::create_directories(host.path("here"));
+    vlt::test::CommandResult r = vlt::test::runCommand(
+        "cd here && env -i PATH=/usr/bin:/bin HOME='" + host.path("home") +
+            "' XDG_CONFIG_HOME=config XDG_DATA_HOME=data XDG_STATE_HOME=state '" + vlt::test::hostBinary() +
+            "' --headless --plugin '" + vlt::test::probeModule() + "' --script '" + host.writeScript("quit\n") + "'",
+        host.folder());
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(fs::is_empty(host.path("here"))) << "made files in the current folder";
+    EXPECT_TRUE(fs::is_directory(host.path("home/.local/share/veltrand/root/My Documents")));
+    EXPECT_TRUE(fs::exists(host.path("home/.config/veltrand/registry.reg")));
 }
 
 TEST_F(HostProgram, HelpNamesEveryOptionAndBadOptionsFail) {
