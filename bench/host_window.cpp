@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -165,6 +166,8 @@ bool complete(const Figures& f, bool drag) {
 void WindowModeAgainstXclock(benchmark::State& state) {
     fs::path folder = fs::temp_directory_path() / ("vlt-bench-window-" + std::to_string(getpid()));
     fs::create_directories(folder);
+    // The host keeps its window's place under the state folder: not the user's own.
+    setenv("XDG_STATE_HOME", (folder / "state").c_str(), 1);
     bench::XServer x;
     if (!x.ok()) {
         state.SkipWithError("cannot start Xvfb");
