@@ -6,6 +6,7 @@
 #include "settings_ui/ColorPage.h"
 #include "settings_ui/OptionPage.h"
 
+#include <windows.h>
 #include <commctrl.h>
 
 namespace horlan {
@@ -48,7 +49,7 @@ int RunSettingsSheet() {
     header.dwSize = kDeviceHeaderSize;
     header.dwFlags = PSH_NOAPPLYNOW | PSH_USECALLBACK;
     header.hInstance = moduleInstance;
-    header.pszCaption = u"Setup";
+    header.pszCaption = TEXT("Setup");
     header.nPages = kPageCount;
     header.nStartPage = 0;
     header.phpage = pages;
