@@ -51,6 +51,16 @@ const ModuleCase kCases[] = {
      {"a"}},
     {"settings_confirmed_by_key", "2026-03-01T10:10:00", 1000, "tap 3 156\nkey enter\nsnapshot a\nregistry\nquit\n",
      {"a"}},
+    // The option page's first field is the picture file; the files are the host's samples.
+    {"picture_face", "2026-03-01T10:10:00", 1000,
+     "tap 3 156\ntype \\My Documents\\face96.bmp\nkey enter\nsnapshot a\nadvance 60s\nsnapshot b\nregistry\nquit\n",
+     {"a", "b"}},
+    {"picture_hour_strip", "2026-03-01T07:42:00", 1000,
+     "tap 3 156\ntype \\My Documents\\hours12.bmp\nkey enter\nsnapshot a\nregistry\nquit\n", {"a"}},
+    {"picture_minute_strip", "2026-03-01T07:42:00", 1000,
+     "tap 3 156\ntype \\My Documents\\minutes60.bmp\nkey enter\nsnapshot a\nregistry\nquit\n", {"a"}},
+    {"picture_cancelled", "2026-03-01T10:10:00", 1000,
+     "tap 3 156\ntype \\My Documents\\face96.bmp\nkey escape\nsnapshot a\nregistry\nquit\n", {"a"}},
 };
 
 constexpr int kTaskbarRows = 26;
