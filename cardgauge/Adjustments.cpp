@@ -3,7 +3,7 @@
 #include "AdjustmentValues.h"
 
 namespace {
-constexpr WCHAR kMemslotKey[] = u"Software\\Veltrand\\Memslot";
+constexpr WCHAR kMemslotKey[] = TEXT("Software\\Veltrand\\Memslot");
 }
 
 void LoadAdjustments(Adjustments& adjustments) {

@@ -31,7 +31,7 @@ void RefreshGauge(HWND host) {
 
 }  // namespace
 
-extern "C" BOOL DllMain(HINSTANCE, DWORD, LPVOID) { return TRUE; }
+extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) { return TRUE; }
 
 VLT_PLUGIN_EXPORT int SetPlug() { return kPluginInterfaceVersion; }
 

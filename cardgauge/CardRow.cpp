@@ -19,22 +19,22 @@ int GigabyteTenths(DWORD megabytes) { return int(megabytes % kMegabytesPerGigaby
 
 void FormatMegabyteRow(const CardSlot& slot, DWORD used, DWORD total, WCHAR* text) {
     if (used != 0) {
-        wsprintfW(text, u"%c%d:%4d/%4dMB", slot.labelLetter, slot.index, int(used), int(total));
+        wsprintfW(text, TEXT("%c%d:%4d/%4dMB"), slot.labelLetter, slot.index, int(used), int(total));
     } else {
-        wsprintfW(text, u"%c%d:0.%02d/%4dMB", slot.labelLetter, slot.index,
+        wsprintfW(text, TEXT("%c%d:0.%02d/%4dMB"), slot.labelLetter, slot.index,
                   UsedFraction(slot, kBytesPerHundredthMegabyte), int(total));
     }
 }
 
 void FormatGigabyteRow(const CardSlot& slot, DWORD used, DWORD total, WCHAR* text) {
     if (used >= kMegabytesPerGigabyte) {
-        wsprintfW(text, u"%c%d:%2d.%d/%2d.%dGB", slot.labelLetter, slot.index, Gigabytes(used),
+        wsprintfW(text, TEXT("%c%d:%2d.%d/%2d.%dGB"), slot.labelLetter, slot.index, Gigabytes(used),
                   GigabyteTenths(used), Gigabytes(total), GigabyteTenths(total));
     } else if (used != 0) {
-        wsprintfW(text, u"%c%d:%4dM/%2d.%dG", slot.labelLetter, slot.index, int(used), Gigabytes(total),
+        wsprintfW(text, TEXT("%c%d:%4dM/%2d.%dG"), slot.labelLetter, slot.index, int(used), Gigabytes(total),
                   GigabyteTenths(total));
     } else {
-        wsprintfW(text, u"%c%d:0.%dM/%2d.%dG", slot.labelLetter, slot.index,
+        wsprintfW(text, TEXT("%c%d:0.%dM/%2d.%dG"), slot.labelLetter, slot.index,
                   UsedFraction(slot, kBytesPerTenthMegabyte), Gigabytes(total), GigabyteTenths(total));
     }
 }

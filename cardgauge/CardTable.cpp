@@ -6,7 +6,7 @@
 namespace {
 
 constexpr WCHAR kCyrillicCapitalTe = 0x0422;
-constexpr WCHAR kRootPattern[] = u"\\*.*";
+constexpr WCHAR kRootPattern[] = TEXT("\\*.*");
 
 bool IsCardFolder(const WIN32_FIND_DATAW& entry) {
     return (entry.dwFileAttributes & FILE_ATTRIBUTE_TEMPORARY) != 0;
@@ -45,7 +45,7 @@ bool FillSlot(CardSlot& slot, const WIN32_FIND_DATAW& entry) {
     std::copy_n(entry.cFileName, NameLength(entry), name);
     slot.index = IndexFromName(entry);
     slot.labelLetter = LabelFromName(entry);
-    wsprintfW(slot.path, u"\\%.78s", name);
+    wsprintfW(slot.path, TEXT("\\%.78s"), name);
     const uint64_t oldFree = slot.freeBytes / kBytesPerMegabyte;
     const uint64_t oldTotal = slot.totalBytes / kBytesPerMegabyte;
     QueryDiskSpace(slot);

@@ -1,4 +1,10 @@
 #pragma once
+
+// Desktop SDK headers leave this to the resource script.
+#ifndef IDC_STATIC
+#define IDC_STATIC (-1)
+#endif
+
 #define IDB_BUILTIN_DIAL 102
 #define IDB_GLYPH_SHEET 103
 

@@ -3,7 +3,7 @@
 #include "AdjustmentValues.h"
 
 namespace {
-constexpr WCHAR kLeafturnKey[] = u"Software\\Veltrand\\Leafturn";
+constexpr WCHAR kLeafturnKey[] = TEXT("Software\\Veltrand\\Leafturn");
 }
 
 void LoadAdjustments() { adjustment_values::Load(kLeafturnKey, gLeafturn.adjustX, gLeafturn.adjustY); }

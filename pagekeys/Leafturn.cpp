@@ -42,7 +42,7 @@ void DrawLoadedIcon(HDC dc, int x, int y, HICON icon) {
 
 LeafturnState gLeafturn;
 
-extern "C" BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
     if (reason == DLL_PROCESS_ATTACH) gLeafturn.instance = instance;
     return TRUE;
 }

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 enum LeafturnMode : int32_t { kTwoIcons = 0, kOneIcon = 1 };
 
 struct LeafturnState {

@@ -22,7 +22,7 @@ inline void ReadNumber(HKEY key, LPCWSTR name, int32_t& number) {
 
 inline void WriteNumber(HKEY key, LPCWSTR name, int32_t number) {
     WCHAR text[16];
-    const int units = wsprintfW(text, u"%d", number);
+    const int units = wsprintfW(text, TEXT("%d"), number);
     RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text), DWORD(units + 1) * sizeof(WCHAR));
 }
 
@@ -30,21 +30,21 @@ inline void WriteNumber(HKEY key, LPCWSTR name, int32_t number) {
 inline void Load(LPCWSTR keyPath, int32_t& x, int32_t& y) {
     HKEY key;
     if (RegOpenKeyExW(HKEY_CURRENT_USER, keyPath, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return;
-    ReadNumber(key, u"Adjust_X", x);
-    ReadNumber(key, u"Adjust_Y", y);
+    ReadNumber(key, TEXT("Adjust_X"), x);
+    ReadNumber(key, TEXT("Adjust_Y"), y);
     RegCloseKey(key);
 }
 
 // Creates or opens `keyPath` and writes both values; failures are silent.
 inline void Save(LPCWSTR keyPath, int32_t x, int32_t y) {
     HKEY key;
-    WCHAR noClass[] = u"";
+    WCHAR noClass[] = TEXT("");
     if (RegCreateKeyExW(HKEY_CURRENT_USER, keyPath, 0, noClass, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr,
                         &key, nullptr) != ERROR_SUCCESS) {
         return;
     }
-    WriteNumber(key, u"Adjust_X", x);
-    WriteNumber(key, u"Adjust_Y", y);
+    WriteNumber(key, TEXT("Adjust_X"), x);
+    WriteNumber(key, TEXT("Adjust_Y"), y);
     RegCloseKey(key);
 }
 

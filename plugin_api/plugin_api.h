@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 // The host's drawing area, in host-window coordinates. Read, never written, by modules.
 struct HostRect {
     int32_t left;

@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libfreetype-dev fonts-dejavu-core fonts-wine libpng-dev libsdl2-dev
-  binutils-mingw-w64-x86-64 gcc-mingw-w64-x86-64 wine wine64
+  binutils-mingw-w64-x86-64 gcc-mingw-w64-x86-64 g++-mingw-w64-x86-64 wine wine64
   clang libclang-rt-14-dev
   xvfb xauth openbox
   x11-apps x11-utils libx11-dev libxtst-dev

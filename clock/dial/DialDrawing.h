@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 namespace horlan {
 
 // A width of 0 draws with the one-pixel pen.

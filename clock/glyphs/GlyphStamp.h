@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 namespace horlan {
 
 // Stamps the whole cell in the sheet's own colours instead of tinting its non-key pixels.

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 namespace horlan {
 
 RECT ClockRect(const ClockSettings& settings);

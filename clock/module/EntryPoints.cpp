@@ -42,7 +42,7 @@ void runSettingsSheet(HWND host) {
 
 }  // namespace
 
-extern "C" BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
     if (reason == DLL_PROCESS_ATTACH) moduleInstance = instance;
     if (reason == DLL_PROCESS_DETACH) {
         Release(dialSurface);

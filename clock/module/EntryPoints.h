@@ -11,4 +11,4 @@ VLT_PLUGIN_EXPORT int OnTimer(HWND host, int flag);
 VLT_PLUGIN_EXPORT int OnTapDown(HWND host, int x, int y);
 VLT_PLUGIN_EXPORT int OnTapMove(HWND host, int x, int y, const HostRect* rect);
 VLT_PLUGIN_EXPORT int OnTapUp(HWND host, int x, int y, const HostRect* rect);
-extern "C" BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved);
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved);

@@ -8,6 +8,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 namespace horlan {
 
 extern ClockSettings clockSettings;

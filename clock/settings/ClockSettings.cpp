@@ -8,7 +8,7 @@
 
 namespace horlan {
 
-const WCHAR kClockKey[] = u"Software\\Veltrand\\Clock";
+const WCHAR kClockKey[] = TEXT("Software\\Veltrand\\Clock");
 
 namespace {
 
@@ -23,19 +23,19 @@ struct StoredValue {
 
 // Reader and writer both go through the values in this order.
 const StoredValue kStoredValues[] = {
-    {u"X", &ClockSettings::X},
-    {u"Y", &ClockSettings::Y},
-    {u"ClockBmp", &ClockSettings::ClockBmp},
-    {u"ColorLong", &ClockSettings::ColorLong},
-    {u"ColorShort", &ClockSettings::ColorShort},
-    {u"ColorScale", &ClockSettings::ColorScale},
-    {u"ColorNumber", &ClockSettings::ColorNumber},
-    {u"DrawScale", &ClockSettings::DrawScale},
-    {u"DrawNumber", &ClockSettings::DrawNumber},
-    {u"Transmission", &ClockSettings::Transmission},
-    {u"NumBold", &ClockSettings::NumBold},
-    {u"NumType", &ClockSettings::NumType},
-    {u"AnimeType", &ClockSettings::AnimeType},
+    {TEXT("X"), &ClockSettings::X},
+    {TEXT("Y"), &ClockSettings::Y},
+    {TEXT("ClockBmp"), &ClockSettings::ClockBmp},
+    {TEXT("ColorLong"), &ClockSettings::ColorLong},
+    {TEXT("ColorShort"), &ClockSettings::ColorShort},
+    {TEXT("ColorScale"), &ClockSettings::ColorScale},
+    {TEXT("ColorNumber"), &ClockSettings::ColorNumber},
+    {TEXT("DrawScale"), &ClockSettings::DrawScale},
+    {TEXT("DrawNumber"), &ClockSettings::DrawNumber},
+    {TEXT("Transmission"), &ClockSettings::Transmission},
+    {TEXT("NumBold"), &ClockSettings::NumBold},
+    {TEXT("NumType"), &ClockSettings::NumType},
+    {TEXT("AnimeType"), &ClockSettings::AnimeType},
 };
 
 template <typename... Ts>
@@ -98,7 +98,7 @@ void LoadClockSettings(ClockSettings& settings) {
 
 void SaveClockSettings(const ClockSettings& settings) {
     HKEY key = nullptr;
-    WCHAR noClass[] = u"";
+    WCHAR noClass[] = TEXT("");
     if (RegCreateKeyExW(HKEY_CURRENT_USER, kClockKey, 0, noClass, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr,
                         &key, nullptr) != ERROR_SUCCESS)
         return;

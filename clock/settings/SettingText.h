@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 namespace horlan {
 
 // Longest text a stored value may produce, the NUL included.

@@ -6,6 +6,8 @@
 #include "settings_ui/DialogItemText.h"
 #include "settings_ui/PageNotify.h"
 
+#include <cwchar>
+
 namespace horlan {
 
 namespace {
@@ -29,7 +31,7 @@ COLORREF workingColors[kSlotCount];
 
 void writeColor(HWND page, int edit, COLORREF color) {
     WCHAR text[kItemTextUnits];
-    wsprintfW(text, u"%06X", color);
+    wsprintfW(text, TEXT("%06X"), color);
     WriteItemText(page, edit, text);
 }
 
@@ -38,7 +40,7 @@ void scanColor(HWND page, int edit, COLORREF& color) {
     WCHAR text[kItemTextUnits];
     ReadItemText(page, edit, text, kItemTextUnits);
     unsigned int value = 0;
-    if (swscanf(text, u"%x", &value) == 1) color = COLORREF(value);
+    if (swscanf(text, TEXT("%x"), &value) == 1) color = COLORREF(value);
 }
 
 BOOL initPage(HWND page) {

@@ -11,7 +11,7 @@ void ReadItemText(HWND dialog, int id, WCHAR* text, int units) {
 
 void WriteItemDecimal(HWND dialog, int id, int32_t value) {
     WCHAR text[kItemTextUnits];
-    wsprintfW(text, u"%d", value);
+    wsprintfW(text, TEXT("%d"), value);
     WriteItemText(dialog, id, text);
 }
 

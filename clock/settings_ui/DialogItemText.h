@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 namespace horlan {
 
 // Edit and combo texts are read with this limit, the NUL included.

@@ -52,7 +52,7 @@ void OpenFocusedItem(HWND dialog, FileChooserState& state) {
         PostMessageW(dialog, WM_COMMAND, IDOK, 0);
         return;
     }
-    if (!JoinPath(state.CurrentFolder, state.CurrentFolder, item.name, u"\\")) return;
+    if (!JoinPath(state.CurrentFolder, state.CurrentFolder, item.name, TEXT("\\"))) return;
     RefreshFolder(dialog, state);
 }
 

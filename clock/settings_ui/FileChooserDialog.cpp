@@ -22,10 +22,10 @@ struct Column {
     int width;
     int format;
 };
-constexpr Column columns[] = {{u"Name", 120, LVCFMT_LEFT}, {u"Size", 70, LVCFMT_RIGHT}, {u"Date", 136, LVCFMT_LEFT}};
+constexpr Column columns[] = {{TEXT("Name"), 120, LVCFMT_LEFT}, {TEXT("Size"), 70, LVCFMT_RIGHT}, {TEXT("Date"), 136, LVCFMT_LEFT}};
 
 FileChooserState* StateOf(HWND dialog) {
-    return reinterpret_cast<FileChooserState*>(GetWindowLongPtrW(dialog, GWL_USERDATA));
+    return reinterpret_cast<FileChooserState*>(GetWindowLongPtrW(dialog, GWLP_USERDATA));
 }
 
 void AddIcon(HIMAGELIST images, int iconId) {
@@ -89,7 +89,7 @@ void LayOutControls(HWND dialog) {
 }
 
 INT_PTR StartChooser(HWND dialog, LPARAM lParam) {
-    SetWindowLongPtrW(dialog, GWL_USERDATA, lParam);
+    SetWindowLongPtrW(dialog, GWLP_USERDATA, lParam);
     auto* state = reinterpret_cast<FileChooserState*>(lParam);
     if (!state) return FALSE;
     HWND list = GetDlgItem(dialog, IDC_CHOOSER_LIST);
@@ -138,7 +138,7 @@ void CloseChooser(HWND dialog, FileChooserState& state, int code) {
         ImageList_Destroy(state.ImageList);
         state.ImageList = nullptr;
     }
-    SetWindowLongPtrW(dialog, GWL_USERDATA, 0);
+    SetWindowLongPtrW(dialog, GWLP_USERDATA, 0);
     EndDialog(dialog, code);
 }
 

@@ -20,7 +20,7 @@ void HideWaitCursor() {
 }
 
 bool Belongs(const WIN32_FIND_DATAW& entry) {
-    if (entry.cFileName[0] == u'.') return false;
+    if (entry.cFileName[0] == TEXT('.')) return false;
     return IsFolderAttributes(entry.dwFileAttributes) || IsListedFileName(entry.cFileName);
 }
 
@@ -71,20 +71,20 @@ void ListFolder(HWND list, const FileChooserState& state) {
 
 void FillPathCombo(HWND combo, const WCHAR* folder) {
     SendMessageW(combo, CB_RESETCONTENT, 0, 0);
-    SendMessageW(combo, CB_INSERTSTRING, 0, LPARAM(u"\\"));
-    WCHAR entry[MAX_PATH * 2] = u"\\";
+    SendMessageW(combo, CB_INSERTSTRING, 0, LPARAM(TEXT("\\")));
+    WCHAR entry[MAX_PATH * 2] = TEXT("\\");
     int level = 0;
     int length = 0;
     WCHAR name[MAX_PATH];
     for (const WCHAR* at = folder[0] ? folder + 1 : folder; *at; ++at) {
-        if (*at != u'\\') {
+        if (*at != TEXT('\\')) {
             name[length++] = *at;
             continue;
         }
         name[length] = 0;
         length = 0;
         ++level;
-        for (int space = 0; space < level; ++space) entry[space] = u' ';
+        for (int space = 0; space < level; ++space) entry[space] = TEXT(' ');
         lstrcpyW(entry + level, name);
         SendMessageW(combo, CB_INSERTSTRING, WPARAM(level), LPARAM(entry));
     }

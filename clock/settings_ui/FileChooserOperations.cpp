@@ -18,8 +18,8 @@ HWND ListOf(HWND dialog) { return GetDlgItem(dialog, IDC_CHOOSER_LIST); }
 // The first of "NewFolder", "NewFolder#2" … "NewFolder#100" that could be made, into `name`.
 bool CreateNewFolder(const FileChooserState& state, WCHAR* name) {
     for (int n = 1; n <= newFolderNames; ++n) {
-        if (n == 1) lstrcpyW(name, u"NewFolder");
-        else wsprintfW(name, u"NewFolder#%d", n);
+        if (n == 1) lstrcpyW(name, TEXT("NewFolder"));
+        else wsprintfW(name, TEXT("NewFolder#%d"), n);
         WCHAR path[MAX_PATH];
         if (JoinPath(path, state.CurrentFolder, name) && CreateDirectoryW(path, nullptr)) return true;
     }
@@ -64,7 +64,7 @@ void DeleteFocusedItem(HWND dialog, FileChooserState& state) {
     if (!JoinPath(path, state.CurrentFolder, item.name)) return;
     int kind = GetPathKind(path);
     if (kind == pathNone) return;
-    if (MessageBoxW(dialog, item.name, u"Delete ?", MB_YESNO) == IDYES) {
+    if (MessageBoxW(dialog, item.name, TEXT("Delete ?"), MB_YESNO) == IDYES) {
         if (kind == pathFile) DeleteFileW(path);
         else RemoveDirectoryW(path);
     }

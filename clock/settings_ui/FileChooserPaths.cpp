@@ -9,7 +9,7 @@ namespace {
 WCHAR* LastBackslash(WCHAR* text) {
     WCHAR* found = nullptr;
     for (WCHAR* at = text; *at; ++at)
-        if (*at == u'\\') found = at;
+        if (*at == TEXT('\\')) found = at;
     return found;
 }
 
@@ -35,26 +35,26 @@ void StartFolderOf(const WCHAR* path, WCHAR* folder) {
     lstrcpynW(folder, path, MAX_PATH);
     WCHAR* cut = LastBackslash(folder);
     if (cut) cut[1] = 0;
-    else lstrcpyW(folder, u"\\");
+    else lstrcpyW(folder, TEXT("\\"));
 }
 
 void GoUpOneLevel(WCHAR* folder) {
     int length = lstrlenW(folder);
-    if (length > 0 && folder[length - 1] == u'\\') folder[length - 1] = 0;
+    if (length > 0 && folder[length - 1] == TEXT('\\')) folder[length - 1] = 0;
     WCHAR* cut = LastBackslash(folder);
     if (cut) cut[1] = 0;
-    if (!folder[0]) lstrcpyW(folder, u"\\");
-    else if (folder[lstrlenW(folder) - 1] != u'\\') lstrcatW(folder, u"\\");
+    if (!folder[0]) lstrcpyW(folder, TEXT("\\"));
+    else if (folder[lstrlenW(folder) - 1] != TEXT('\\')) lstrcatW(folder, TEXT("\\"));
 }
 
 void CutAtLevel(WCHAR* folder, int level) {
     if (level <= 0 || !folder[0]) {
-        lstrcpyW(folder, u"\\");
+        lstrcpyW(folder, TEXT("\\"));
         return;
     }
     int closed = 0;
     for (WCHAR* at = folder + 1; *at; ++at) {
-        if (*at == u'\\' && ++closed == level) {
+        if (*at == TEXT('\\') && ++closed == level) {
             at[1] = 0;
             return;
         }
@@ -64,11 +64,11 @@ void CutAtLevel(WCHAR* folder, int level) {
 bool IsListedFileName(const WCHAR* name) {
     const WCHAR* dot = nullptr;
     for (const WCHAR* at = name; *at; ++at)
-        if (*at == u'.') dot = at;
+        if (*at == TEXT('.')) dot = at;
     if (!dot) return false;
     WCHAR head[5] = {};
     lstrcpynW(head, dot, 5);
-    return lstrcmpiW(head, u".bmp") == 0;
+    return lstrcmpiW(head, TEXT(".bmp")) == 0;
 }
 
 void FormatSizeText(uint64_t size, WCHAR* out) {
@@ -91,7 +91,7 @@ void FormatDateText(const FILETIME& fileTime, WCHAR* out) {
     SYSTEMTIME time{};
     FileTimeToLocalFileTime(&fileTime, &local);
     FileTimeToSystemTime(&local, &time);
-    wsprintfW(out, u"%04d-%02d-%02d %02d:%02d:%02d", time.wYear, time.wMonth, time.wDay, time.wHour,
+    wsprintfW(out, TEXT("%04d-%02d-%02d %02d:%02d:%02d"), time.wYear, time.wMonth, time.wDay, time.wHour,
               time.wMinute, time.wSecond);
 }
 

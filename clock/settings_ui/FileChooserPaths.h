@@ -9,7 +9,7 @@ namespace horlan {
 
 // `folder` followed directly by `name` and `tail` into `out`; false, `out` untouched, when the
 // result would not fit in MAX_PATH units.
-bool JoinPath(WCHAR* out, const WCHAR* folder, const WCHAR* name, const WCHAR* tail = u"");
+bool JoinPath(WCHAR* out, const WCHAR* folder, const WCHAR* name, const WCHAR* tail = TEXT(""));
 
 // The folder a starting path names: up to its last backslash; the root when it has none.
 void StartFolderOf(const WCHAR* path, WCHAR* folder);

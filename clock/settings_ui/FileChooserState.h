@@ -1,8 +1,8 @@
 // The record of one run of the file chooser, and what the chooser keeps across runs.
 #pragma once
 
-#include <commctrl.h>
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cstdint>
 
@@ -12,10 +12,10 @@ struct FileChooserState {
     int32_t LabelEditing = 0;  // 1 while a list label is edited: commands and list keys are ignored
     int32_t PendingItem = 0;   // the new folder whose name editing the timer starts
     int32_t MustExist = 0;
-    const WCHAR* Caption = u"File";
+    const WCHAR* Caption = TEXT("File");
     WCHAR ResultPath[MAX_PATH] = {};
     WCHAR CurrentFolder[MAX_PATH] = {};  // ends with a backslash; "\" is the root
-    WCHAR Filter[16] = u"*.*";
+    WCHAR Filter[16] = TEXT("*.*");
     HIMAGELIST ImageList = nullptr;
 };
 

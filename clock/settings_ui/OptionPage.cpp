@@ -39,7 +39,7 @@ void fillCombo(HWND page, const ComboBinding& combo) {
     HWND control = GetDlgItem(page, combo.id);
     for (int choice = combo.firstChoice; choice <= combo.lastChoice; ++choice) {
         WCHAR text[kItemTextUnits];
-        wsprintfW(text, u"%d", choice);
+        wsprintfW(text, TEXT("%d"), choice);
         SendMessageW(control, CB_ADDSTRING, 0, LPARAM(text));
     }
     WriteItemDecimal(page, combo.id, clockSettings.*combo.field);
@@ -80,7 +80,7 @@ BOOL ApplyOptionPage(HWND page) {
 
 int BrowseClockBitmap(HWND page, WCHAR* path) {
     constexpr int kMustExist = 1;
-    return ChooseFile(page, u"Open", path, kMustExist) == IDOK ? 1 : 0;
+    return ChooseFile(page, TEXT("Open"), path, kMustExist) == IDOK ? 1 : 0;
 }
 
 INT_PTR CALLBACK OptionPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -1,5 +1,6 @@
 #include "settings_ui/PageNotify.h"
 
+#include <windows.h>
 #include <commctrl.h>
 
 namespace horlan {

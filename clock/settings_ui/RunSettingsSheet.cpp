@@ -6,15 +6,13 @@
 #include "settings_ui/ColorPage.h"
 #include "settings_ui/OptionPage.h"
 
+#include <windows.h>
 #include <commctrl.h>
 
 namespace horlan {
 
 namespace {
 
-// The record sizes the device's 32-bit code passes.
-constexpr DWORD kDevicePageSize = 40;
-constexpr DWORD kDeviceHeaderSize = 40;
 constexpr UINT kPageCount = 3;
 
 struct PageSource {
@@ -34,7 +32,8 @@ int CALLBACK SheetCallback(HWND, UINT, LPARAM) { return 0; }
 
 int RunSettingsSheet() {
     PROPSHEETPAGEW page = {};
-    page.dwSize = kDevicePageSize;
+    // 40 bytes each in the device's 32-bit build.
+    page.dwSize = sizeof(page);
     page.dwFlags = PSP_DEFAULT;
     page.hInstance = moduleInstance;
     HPROPSHEETPAGE pages[kPageCount] = {};
@@ -45,10 +44,10 @@ int RunSettingsSheet() {
     }
 
     PROPSHEETHEADERW header = {};
-    header.dwSize = kDeviceHeaderSize;
+    header.dwSize = sizeof(header);
     header.dwFlags = PSH_NOAPPLYNOW | PSH_USECALLBACK;
     header.hInstance = moduleInstance;
-    header.pszCaption = u"Setup";
+    header.pszCaption = TEXT("Setup");
     header.nPages = kPageCount;
     header.nStartPage = 0;
     header.phpage = pages;

@@ -1,5 +1,8 @@
 #include "surface/DialSurface.h"
 
+#include <windows.h>
+#include <aygshell.h>
+
 #include <algorithm>
 
 namespace horlan {

@@ -10,3 +10,6 @@
 #include "win/files.h"
 #include "win/user.h"
 #include "win/dialogs.h"
+
+// The pointer-sized spelling of the window-long index.
+#define GWLP_USERDATA GWL_USERDATA

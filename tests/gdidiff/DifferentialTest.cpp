@@ -1,6 +1,7 @@
 // Every scene of the shared table drawn by our GDI and by real GDI (gdi-reference.exe under
 // Wine), compared pixel by pixel.
 #include "GdiScenes.h"
+#include "WinePrefix.h"
 #include "support/MemoryCanvas.h"
 
 #include <gtest/gtest.h>
@@ -17,22 +18,12 @@ namespace {
 
 const std::filesystem::path kReferenceFolder = std::filesystem::path(VLT_BIN_DIR) / "gdi-reference";
 
-// Wine makes its prefix on the first run (about a minute), inside the build tree and without
-// a display.
 bool drawReferences() {
 #ifdef VLT_WINE
+    if (!gdidiff::prepareWinePrefix()) return false;
     std::filesystem::remove_all(kReferenceFolder);
     std::filesystem::create_directories(kReferenceFolder);
-    // Wine does not look in fonts-wine's folder by itself and would draw "System" in DejaVu.
-    const std::filesystem::path prefixFonts = std::filesystem::path(VLT_BIN_DIR) / "wineprefix/drive_c/windows/Fonts";
-    std::filesystem::create_directories(prefixFonts);
-    for (const char* face : {"tahoma.ttf", "tahomabd.ttf"}) {
-        std::filesystem::copy_file(std::filesystem::path(VLT_SYSTEM_FONT_DIR) / face, prefixFonts / face,
-                                   std::filesystem::copy_options::overwrite_existing);
-    }
-    const std::string command = std::string("env -u DISPLAY WINEPREFIX='") + VLT_BIN_DIR +
-                                "/wineprefix' WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=' '" + VLT_WINE +
-                                "' '" + VLT_GDI_REFERENCE + "' '" + kReferenceFolder.string() + "'";
+    const std::string command = gdidiff::wineCommand(VLT_GDI_REFERENCE, "'" + kReferenceFolder.string() + "'");
     const auto start = std::chrono::steady_clock::now();
     const int status = std::system(command.c_str());
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -1,0 +1,208 @@
+// The same scripts run through veltrand-host with the .vlt modules and, under Wine, through
+// win32-host with the same sources built as Win32 DLLs. After each script the registry under
+// Software\Veltrand, the files under the device root and every screen taken with no dialog
+// open must be equal: the modules draw only with GDI, and our GDI matches Wine's for what they
+// draw. The taskbar rows are veltrand-host's own and are left out, and so are Leafturn's icons
+// (see kLeafturnIcons).
+#include "WinePrefix.h"
+#include "support/HostRun.h"
+#include "support/PngImage.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ModuleCase {
+    const char* name;
+    const char* startTime;
+    int level;
+    const char* script;             // ends by printing the registry; `snapshot` names below
+    std::vector<const char*> screens;
+};
+
+// Stylus points are screen pixels: the host window starts below the 26-row taskbar. The clock
+// starts at (0, 127) in the host window, its settings corner at its top left; the page keys'
+// book at the top right.
+const ModuleCase kCases[] = {
+    {"clock_ten_past_ten", "2026-03-01T10:10:00", 1000, "snapshot a\nadvance 61s\nsnapshot b\nregistry\nquit\n", {"a", "b"}},
+    {"clock_over_midnight", "2026-03-01T23:59:30", 1000, "advance 45s\nsnapshot a\nregistry\nquit\n", {"a"}},
+    {"clock_set_time", "2026-03-01T08:00:00", 1000, "time 16:47\nsnapshot a\ntime 03:05\nsnapshot b\nregistry\nquit\n",
+     {"a", "b"}},
+    {"clock_dragged", "2026-03-01T10:10:00", 1000,
+     "down 30 185\nmove 60 200\nmove 120 230\nup 120 230\nsnapshot a\nregistry\nquit\n", {"a"}},
+    {"clock_dragged_off_the_edge", "2026-03-01T10:10:00", 1000,
+     "down 30 185\nmove 239 319\nup 239 319\nsnapshot a\nregistry\nquit\n", {"a"}},
+    {"page_keys_level_0", "2026-03-01T10:10:00", 0, "snapshot a\ntap 140 50\nsnapshot b\nregistry\nquit\n", {"a", "b"}},
+    {"page_keys_level_1000", "2026-03-01T10:10:00", 1000, "tap 140 50\ntap 140 50\nsnapshot a\nregistry\nquit\n", {"a"}},
+    {"settings_cancelled_by_key", "2026-03-01T10:10:00", 1000, "tap 3 156\nkey escape\nsnapshot a\nregistry\nquit\n",
+     {"a"}},
+    {"settings_confirmed_by_key", "2026-03-01T10:10:00", 1000, "tap 3 156\nkey enter\nsnapshot a\nregistry\nquit\n",
+     {"a"}},
+    // The option page's first field is the picture file; the files are the host's samples.
+    {"picture_face", "2026-03-01T10:10:00", 1000,
+     "tap 3 156\ntype \\My Documents\\face96.bmp\nkey enter\nsnapshot a\nadvance 60s\nsnapshot b\nregistry\nquit\n",
+     {"a", "b"}},
+    {"picture_hour_strip", "2026-03-01T07:42:00", 1000,
+     "tap 3 156\ntype \\My Documents\\hours12.bmp\nkey enter\nsnapshot a\nregistry\nquit\n", {"a"}},
+    {"picture_minute_strip", "2026-03-01T07:42:00", 1000,
+     "tap 3 156\ntype \\My Documents\\minutes60.bmp\nkey enter\nsnapshot a\nregistry\nquit\n", {"a"}},
+    {"picture_cancelled", "2026-03-01T10:10:00", 1000,
+     "tap 3 156\ntype \\My Documents\\face96.bmp\nkey escape\nsnapshot a\nregistry\nquit\n", {"a"}},
+};
+
+constexpr int kTaskbarRows = 26;
+
+// Where Leafturn draws its two 16x16 icons (x 124, host top, one below the other). Desktop
+// LoadIconW stretches an icon to SM_CXICON (32 under Wine), so the Win32 build draws them at
+// twice the size, the second overlapping the first; the device draws them as stored, as the
+// module's 16-pixel tap boxes expect, and so do we. This area alone is left out.
+constexpr RECT kLeafturnIcons = {124, kTaskbarRows, 124 + 32, kTaskbarRows + 16 + 32};
+
+bool inLeafturnIcons(int x, int y) {
+    return x >= kLeafturnIcons.left && x < kLeafturnIcons.right && y >= kLeafturnIcons.top && y < kLeafturnIcons.bottom;
+}
+
+std::string readAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The device root both hosts start from: "\My Documents" with the sample pictures.
+void prepareRoot(const fs::path& root) {
+    fs::create_directories(root / "My Documents");
+    for (const auto& entry : fs::directory_iterator(fs::path(VLT_BIN_DIR) / "samples"))
+        fs::copy_file(entry.path(), root / "My Documents" / entry.path().filename());
+}
+
+// Each file's bytes and each folder, by path under the root.
+std::map<std::string, std::string> treeOf(const fs::path& root) {
+    std::map<std::string, std::string> tree;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const std::string name = fs::relative(entry.path(), root).generic_string();
+        tree[name] = entry.is_directory() ? "<folder>" : readAll(entry.path());
+    }
+    return tree;
+}
+
+// The sections and value lines of the printed registry, order aside.
+std::map<std::string, std::set<std::string>> registryOf(const std::string& printed) {
+    std::map<std::string, std::set<std::string>> sections;
+    std::istringstream lines(printed);
+    std::string section;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.size() > 2 && line.front() == '[' && line.back() == ']') section = line;
+        else if (!section.empty() && !line.empty()) sections[section].insert(line);
+    }
+    return sections;
+}
+
+std::vector<uint32_t> bmpPixels(const fs::path& path) {
+    const std::string bytes = readAll(path);
+    constexpr size_t kHeader = 54;
+    std::vector<uint32_t> pixels(240 * 320);
+    if (bytes.size() != kHeader + pixels.size() * 4) return {};
+    std::memcpy(pixels.data(), bytes.data() + kHeader, pixels.size() * 4);
+    return pixels;
+}
+
+int differingPixels(const vlt::test::PngImage& ours, const std::vector<uint32_t>& theirs) {
+    int differing = 0;
+    for (int y = kTaskbarRows; y < ours.height; ++y)
+        for (int x = 0; x < ours.width; ++x)
+            differing += !inLeafturnIcons(x, y) && (ours.at(x, y) & 0xFFFFFF) != (theirs[size_t(y) * 240 + size_t(x)] & 0xFFFFFF);
+    return differing;
+}
+
+struct HostOutcome {
+    std::string printed;
+    fs::path folder;  // snapshots
+    fs::path root;
+};
+
+HostOutcome runOurs(const vlt::test::HostRun& host, const ModuleCase& c) {
+    prepareRoot(host.path("root"));
+    const std::string script = host.writeScript(c.script);
+    const vlt::test::HostResult result = host.runHost("--time " + std::string(c.startTime) + " --level " +
+                                                      std::to_string(c.level) + " --script '" + script + "'");
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    return {result.out, host.folder(), host.path("root")};
+}
+
+std::string windowsPath(const fs::path& path) {
+    std::string text = "Z:" + path.string();
+    for (char& ch : text)
+        if (ch == '/') ch = '\\';
+    return text;
+}
+
+#ifdef VLT_WIN32_HOST
+// The root is drive V: of the prefix, so "\My Documents" is the same folder name on both sides.
+HostOutcome runWin32(const fs::path& folder, const ModuleCase& c) {
+    const fs::path root = folder / "root";
+    prepareRoot(root);
+    std::ofstream(folder / "script.txt") << c.script;
+    const fs::path drive = fs::path(gdidiff::winePrefix()) / "dosdevices" / "v:";
+    fs::remove(drive);
+    fs::create_directory_symlink(root, drive);
+    std::string modules;
+    for (const char* name : {"Leafturn.dll", "Capameter.dll", "Horlan.dll"})
+        modules += " '" + windowsPath(fs::path(VLT_WIN32_MODULE_DIR) / name) + "'";
+    const std::string args = "--root 'V:\\' --script script.txt --time " + std::string(c.startTime) + " --level " +
+                             std::to_string(c.level) + modules;
+    const vlt::test::CommandResult result =
+        vlt::test::runCommand(gdidiff::wineCommand(VLT_WIN32_HOST, args), folder.string());
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    return {result.out, folder, root};
+}
+#endif
+
+class ModuleDifferential : public ::testing::TestWithParam<ModuleCase> {};
+
+TEST_P(ModuleDifferential, SameRegistryFilesAndScreensAsRealWin32) {
+#ifndef VLT_WIN32_HOST
+    GTEST_SKIP() << "mingw-w64 or Wine was not found at configure time";
+#else
+    ASSERT_TRUE(gdidiff::prepareWinePrefix());
+    const ModuleCase& c = GetParam();
+    const vlt::test::HostRun ourHost;
+    const vlt::test::HostRun win32Folder;
+    const HostOutcome ours = runOurs(ourHost, c);
+    const HostOutcome theirs = runWin32(fs::path(win32Folder.folder()) / "win32", c);
+
+    EXPECT_FALSE(registryOf(theirs.printed).empty()) << theirs.printed;
+    EXPECT_EQ(registryOf(ours.printed), registryOf(theirs.printed)) << "ours:\n" << ours.printed << "\nWin32:\n"
+                                                                    << theirs.printed;
+    EXPECT_TRUE(treeOf(ours.root) == treeOf(theirs.root)) << "files under the device root differ";
+    for (const char* screen : c.screens) {
+        const auto ourScreen = vlt::test::readPng((ours.folder / screen).string());
+        const std::vector<uint32_t> theirScreen = bmpPixels(theirs.folder / screen);
+        ASSERT_TRUE(ourScreen && ourScreen->width == 240 && ourScreen->height == 320) << screen;
+        ASSERT_FALSE(theirScreen.empty()) << screen;
+        const int differing = differingPixels(*ourScreen, theirScreen);
+        std::printf("%-28s screen %s: %d differing pixels\n", c.name, screen, differing);
+        EXPECT_EQ(differing, 0) << c.name << " screen " << screen;
+    }
+#endif
+}
+
+std::string caseName(const ::testing::TestParamInfo<ModuleCase>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ModuleDifferential, ::testing::ValuesIn(kCases), caseName);
+
+}  // namespace

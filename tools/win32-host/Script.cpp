@@ -1,0 +1,246 @@
+#include "Script.h"
+
+#include "RegistryText.h"
+#include "VirtualClock.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <iomanip>
+#include <map>
+#include <sstream>
+
+namespace win32host {
+namespace {
+
+std::vector<std::string> words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> out;
+    for (std::string w; in >> std::quoted(w);) out.push_back(w);
+    return out;
+}
+
+std::string afterFirstWord(const std::string& line) {
+    const size_t start = line.find_first_not_of(" \t");
+    const size_t gap = line.find_first_of(" \t", start);
+    if (gap == std::string::npos) return "";
+    const size_t text = line.find_first_not_of(" \t", gap);
+    return text == std::string::npos ? "" : line.substr(text);
+}
+
+bool wholeNumber(const std::string& text, int& value) {
+    const size_t start = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (start == text.size() || text.find_first_not_of("0123456789", start) != std::string::npos) return false;
+    value = std::stoi(text);
+    return true;
+}
+
+std::wstring wide(const std::string& text) {
+    const int units = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), int(text.size()), nullptr, 0);
+    std::wstring out(size_t(units), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.c_str(), int(text.size()), out.data(), units);
+    return out;
+}
+
+BYTE virtualKeyNamed(std::string name) {
+    static const std::map<std::string, BYTE> named = {
+        {"tab", VK_TAB},     {"enter", VK_RETURN},  {"return", VK_RETURN}, {"escape", VK_ESCAPE},
+        {"esc", VK_ESCAPE},  {"delete", VK_DELETE}, {"backspace", VK_BACK}, {"space", VK_SPACE},
+        {"left", VK_LEFT},   {"right", VK_RIGHT},   {"up", VK_UP},          {"down", VK_DOWN},
+        {"home", VK_HOME},   {"end", VK_END},       {"pageup", VK_PRIOR},   {"pagedown", VK_NEXT},
+        {"f2", VK_F2},       {"f4", VK_F4},         {"shift", VK_SHIFT},    {"alt", VK_MENU},
+    };
+    if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0])))
+        return BYTE(std::toupper(static_cast<unsigned char>(name[0])));
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    auto it = named.find(name);
+    return it == named.end() ? 0 : it->second;
+}
+
+void sendKey(WORD vk, WORD unit, DWORD flags) {
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = vk;
+    input.ki.wScan = unit ? unit : WORD(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = flags;
+    SendInput(1, &input, sizeof input);
+}
+
+// Every message the input left queued, paints included, handled before the next line.
+void settle() {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_TIMER && msg.hwnd == nullptr) continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+}  // namespace
+
+Script* Script::instance_ = nullptr;
+
+Script::Script(std::vector<std::string> lines, std::wstring outputFolder, Modules& modules, Screen& screen)
+    : lines_(std::move(lines)), outputFolder_(std::move(outputFolder)), modules_(modules), screen_(screen) {
+    instance_ = this;
+}
+
+void Script::Start() { timer_ = SetTimer(nullptr, 0, 10, &Script::OnIdle); }
+
+void CALLBACK Script::OnIdle(HWND, UINT, UINT_PTR, DWORD) {
+    if (instance_ && !instance_->running_) instance_->RunNext();
+}
+
+void Script::RunNext() {
+    if (next_ >= lines_.size()) {
+        Stop(exitCode_);
+        return;
+    }
+    const size_t number = ++next_;
+    const std::string code = lines_[number - 1].substr(0, lines_[number - 1].find('#'));
+    std::vector<std::string> args = words(code);
+    if (args.empty()) return;
+    const std::string name = args.front();
+    args.erase(args.begin());
+    // Input is only queued here: the loop that is running, maybe a module's modal one, handles it
+    // before this timer fires again.
+    running_ = true;
+    const std::string error = Run(name, args, afterFirstWord(code));
+    running_ = false;
+    if (error.empty()) return;
+    fprintf(stderr, "script:%u: %s\n", unsigned(number), error.c_str());
+    Stop(2);
+}
+
+std::string Script::Run(const std::string& name, const std::vector<std::string>& args, const std::string& rest) {
+    if (name == "tap") {
+        const std::string error = Pen(args, MOUSEEVENTF_LEFTDOWN);
+        return error.empty() ? Pen(args, MOUSEEVENTF_LEFTUP) : error;
+    }
+    if (name == "down") return Pen(args, MOUSEEVENTF_LEFTDOWN);
+    if (name == "move") return Pen(args, 0);
+    if (name == "up") return Pen(args, MOUSEEVENTF_LEFTUP);
+    if (name == "key") return Key(args);
+    if (name == "type") return Type(rest);
+    if (name == "time") return Time(args);
+    if (name == "advance") return Advance(args);
+    if (name == "snapshot") {
+        if (args.size() != 1) return "expected a file name";
+        const std::wstring name = wide(args[0]);
+        const bool relative = name.find(L':') == std::wstring::npos && name[0] != L'\\' && name[0] != L'/';
+        const std::wstring path = relative ? outputFolder_ + L"\\" + name : name;
+        return screen_.WriteBitmap(path.c_str()) ? "" : "cannot write " + args[0];
+    }
+    if (name == "registry") {
+        if (args.size() > 1) return "expected at most one key";
+        std::string text = RegistryText(wide(args.empty() ? "Software\\Veltrand" : args[0]));
+        fputs(text.c_str(), stdout);
+        fflush(stdout);
+        return "";
+    }
+    if (name == "echo") {
+        printf("%s\n", rest.c_str());
+        fflush(stdout);
+        return "";
+    }
+    if (name == "quit") {
+        if (!args.empty()) return "expected no arguments";
+        Stop(0);
+        return "";
+    }
+    return "unknown command '" + name + "'";
+}
+
+// Screen pixels to the absolute units SendInput takes; the pen is the left button.
+std::string Script::Pen(const std::vector<std::string>& args, DWORD buttons) {
+    int x = 0;
+    int y = 0;
+    if (args.size() != 2 || !wholeNumber(args[0], x) || !wholeNumber(args[1], y)) return "expected X Y, two whole numbers";
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = LONG((x * 65536LL + width - 1) / width);
+    input.mi.dy = LONG((y * 65536LL + height - 1) / height);
+    input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE | buttons;
+    SendInput(1, &input, sizeof input);
+    return "";
+}
+
+// A chord such as "alt+down" holds the keys before the last one while that one is pressed.
+std::string Script::Key(const std::vector<std::string>& args) {
+    if (args.size() != 1) return "expected a key name";
+    std::vector<BYTE> chord;
+    std::istringstream names(args[0]);
+    for (std::string name; std::getline(names, name, '+');) {
+        const BYTE vk = virtualKeyNamed(name);
+        if (!vk) return "unknown key '" + args[0] + "'";
+        chord.push_back(vk);
+    }
+    if (chord.empty()) return "expected a key name";
+    for (BYTE vk : chord) sendKey(vk, 0, 0);
+    for (auto vk = chord.rbegin(); vk != chord.rend(); ++vk) sendKey(*vk, 0, KEYEVENTF_KEYUP);
+    return "";
+}
+
+std::string Script::Type(const std::string& text) {
+    for (wchar_t unit : wide(text)) {
+        sendKey(0, WORD(unit), KEYEVENTF_UNICODE);
+        sendKey(0, WORD(unit), KEYEVENTF_UNICODE | KEYEVENTF_KEYUP);
+    }
+    return "";
+}
+
+std::string Script::Time(const std::vector<std::string>& args) {
+    int hour = -1;
+    int minute = -1;
+    int second = 0;
+    if (args.size() != 1 || (sscanf(args[0].c_str(), "%d:%d:%d", &hour, &minute, &second) < 2) || hour < 0 ||
+        hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) {
+        return "expected HH:MM or HH:MM:SS";
+    }
+    SYSTEMTIME time = VirtualTime();
+    time.wHour = WORD(hour);
+    time.wMinute = WORD(minute);
+    time.wSecond = WORD(second);
+    time.wMilliseconds = 0;
+    SetVirtualTime(time);
+    modules_.Tick(screen_.Window());
+    settle();
+    return "";
+}
+
+// A tick at each whole second the virtual clock passes.
+std::string Script::Advance(const std::vector<std::string>& args) {
+    if (args.size() != 1) return "expected a duration such as 500ms, 90s, 5m or 2h";
+    const std::string& text = args[0];
+    const size_t digits = text.find_first_not_of("0123456789");
+    if (digits == 0 || digits == std::string::npos || digits > 9) return "expected a duration such as 500ms, 90s, 5m or 2h";
+    const long long count = std::stoll(text.substr(0, digits));
+    const std::string unit = text.substr(digits);
+    const long long scale = unit == "ms" ? 1 : unit == "s" ? 1000 : unit == "m" ? 60000 : unit == "h" ? 3600000 : 0;
+    if (!scale) return "expected a duration such as 500ms, 90s, 5m or 2h";
+    long long left = count * scale;
+    while (left > 0) {
+        const long long toSecond = 1000 - VirtualTime().wMilliseconds;
+        if (left < toSecond) {
+            AdvanceVirtualMilliseconds(int(left));
+            break;
+        }
+        AdvanceVirtualMilliseconds(int(toSecond));
+        left -= toSecond;
+        modules_.Tick(screen_.Window());
+        settle();
+    }
+    return "";
+}
+
+void Script::Stop(int exitCode) {
+    if (exitCode) exitCode_ = exitCode;
+    if (timer_) KillTimer(nullptr, timer_);
+    timer_ = 0;
+    next_ = lines_.size();
+    PostQuitMessage(exitCode_);
+}
+
+}  // namespace win32host
