@@ -11,7 +11,7 @@ namespace vlt::registry {
 
 namespace {
 
-constexpr auto retryEvery = std::chrono::milliseconds(10);
+constexpr auto retryEvery = std::chrono::milliseconds(2);
 
 int openLockFile(const std::string& path) {
     int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
