@@ -134,6 +134,24 @@ TEST_F(RegTool, RefusesNamesTheFileCannotHold) {
     EXPECT_EQ(fileText(), before);
 }
 
+// Each import alone is within what its file may make, but together their keys would need more
+// memory than the registry file they make may take: the second is refused and the file stays.
+TEST_F(RegTool, AnImportWhoseKeysTheFileCouldNotLoadIsRefused) {
+    std::string chain;
+    for (int depth = 1; depth < 512; ++depth) chain += "\\a";
+    std::filesystem::create_directories(folder_);
+    for (const char* part : {"first", "second"}) {
+        std::string text = "Windows Registry Editor Version 5.00\n";
+        for (int i = 0; i < 300; ++i) text += "\n[HKEY_CURRENT_USER\\" + std::string(part) + std::to_string(i) + chain + "]\n";
+        std::ofstream((folder_ / (std::string(part) + ".reg")).string()) << text;
+    }
+    ASSERT_EQ(runTool("import '" + (folder_ / "first.reg").string() + "'"), 0) << output_;
+    std::string before = fileText();
+    EXPECT_EQ(runTool("import '" + (folder_ / "second.reg").string() + "'"), 1);
+    EXPECT_EQ(output_, "vlt-reg: cannot save " + file_ + ": the registry would be too large to load again\n");
+    EXPECT_EQ(fileText(), before);
+}
+
 // One failed save, one message, naming the file that could not be made and why.
 TEST_F(RegTool, ALockFileThatCannotBeMadeIsReportedOnceWithItsCause) {
     ASSERT_EQ(runTool(R"(add 'HKCU\S' /v A /d 1)"), 0) << output_;
