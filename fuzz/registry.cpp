@@ -57,15 +57,15 @@ public:
     // A path of one to a few names, or now and then a chain at the depth limit.
     std::u16string path() {
         uint8_t kind = byte();
-        size_t depth = kind < 248 ? 1 + kind % 3 : (kind % 2 ? 511 : 513);
+        size_t depth = kind < 252 ? 1 + kind % 3 : (kind % 2 ? 511 : 513);
         std::u16string path = name();
-        for (size_t i = 1; i < depth; ++i) path += u"\\" + (kind < 248 ? name() : u"d");
+        for (size_t i = 1; i < depth; ++i) path += u"\\" + (kind < 252 ? name() : u"d");
         return path;
     }
 
     std::vector<BYTE> data() {
         uint8_t kind = byte();
-        size_t size = kind < 250 ? kind % 40 : std::vector<size_t>{1000, 100000, 1u << 20}[kind % 3];
+        size_t size = kind < 255 ? kind % 40 : std::vector<size_t>{1000, 100000, 1u << 20}[byte() % 3];
         std::vector<BYTE> bytes(size);
         for (BYTE& b : bytes) b = byte();
         return bytes;

@@ -37,10 +37,11 @@ void RegFileWriter::Output::addHex(const uint8_t* bytes, size_t count) {
     if (count == 0) return;
     size_ += count * 3 - 1;
     if (!keepText_) return;
+    static constexpr char digits[] = "0123456789abcdef";
     for (size_t i = 0; i < count; ++i) {
-        char pair[4];
-        std::snprintf(pair, sizeof pair, i + 1 < count ? "%02x," : "%02x", bytes[i]);
-        text_ += pair;
+        if (i > 0) text_ += ',';
+        text_ += digits[bytes[i] >> 4];
+        text_ += digits[bytes[i] & 15];
     }
 }
 
