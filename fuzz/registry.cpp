@@ -144,10 +144,22 @@ private:
     std::vector<HKEY> open_;
 };
 
-std::string storeFile() {
-    std::string folder = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path().string();
-    return folder + "/vlt-fuzz-registry-" + std::to_string(::getpid()) + "/registry.reg";
-}
+// A folder of this run's own, in memory where there is such a file system, gone at exit.
+class StoreFolder {
+public:
+    StoreFolder() {
+        std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+        folder_ = base / ("vlt-fuzz-registry-" + std::to_string(::getpid()));
+    }
+    ~StoreFolder() {
+        std::error_code error;
+        std::filesystem::remove_all(folder_, error);
+    }
+    std::string file() const { return (folder_ / "registry.reg").string(); }
+
+private:
+    std::filesystem::path folder_;
+};
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -157,7 +169,8 @@ std::string readFile(const std::string& path) {
 }
 
 void checkCallsRoundTrip(const uint8_t* data, size_t size) {
-    static const std::string file = storeFile();
+    static const StoreFolder folder;
+    const std::string file = folder.file();
     vlt::registry::setStorePath(file);
     std::filesystem::remove(file);
     Choices choices(data, size);
