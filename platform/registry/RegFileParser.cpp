@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "registry/RegistryLimits.h"
 #include "runtime/CaseFold.h"
 #include "runtime/Utf.h"
 
@@ -11,6 +12,7 @@ namespace vlt::registry {
 namespace {
 
 constexpr std::string_view utf8Bom = "\xEF\xBB\xBF";
+constexpr const char* tooMuchMemory = "the keys need more memory than a file of this size may take";
 
 std::string_view trimmed(std::string_view text) {
     auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
@@ -60,11 +62,15 @@ std::vector<uint8_t> textBytesWithNul(std::u16string_view text) {
 
 }  // namespace
 
-RegFileParser::RegFileParser(std::string_view text) : text_(text) {
+RegFileParser::RegFileParser(std::string_view text) : text_(text), memoryLeft_(memoryAllowance(text.size())) {
     if (text_.starts_with(utf8Bom)) text_.remove_prefix(utf8Bom.size());
 }
 
 std::optional<RegistryTree> RegFileParser::parse() {
+    if (text_.size() > maxFileBytes) {
+        fail("the text is larger than 128 MiB");
+        return std::nullopt;
+    }
     if (size_t bad = firstInvalidUtf8(text_); bad != std::string_view::npos) {
         lineNumber_ = int(std::count(text_.begin(), text_.begin() + std::ptrdiff_t(bad), '\n')) + 1;
         fail("the text is no valid UTF-8");
@@ -112,13 +118,13 @@ bool RegFileParser::parseLine(std::string_view line) {
 bool RegFileParser::parseKeyLine(std::string_view line) {
     if (line.back() != ']' || line.size() < 3) return fail("a key line must end with ']'");
     std::u16string path = toUtf16(line.substr(1, line.size() - 2));
-    if (path.find(u'\0') != std::u16string::npos) return fail("a key name holds a NUL");
-    if (path.find(u"\\\\") != std::u16string::npos || path.back() == u'\\') return fail("a key name is empty");
     if (!isPersistentRoot(path.substr(0, path.find(u'\\')))) {
         return fail("a key must be under HKEY_CURRENT_USER or HKEY_LOCAL_MACHINE");
     }
-    if (auto problem = keyPathProblem(path)) return fail(problem);
-    tree_.createKey(path);
+    if (auto problem = keyPathProblem(path)) return fail(problem->message);
+    bool withinMemory = true;
+    tree_.createKey(path, [&](std::u16string_view name) { withinMemory = spend(keyCost(name), 0) && withinMemory; });
+    if (!withinMemory) return fail(tooMuchMemory);
     currentKey_ = tree_.findKey(path);
     return true;
 }
@@ -132,12 +138,22 @@ bool RegFileParser::parseValueLine(std::string_view line) {
     } else if (!parseQuotedText(rest, value.name)) {
         return false;
     }
-    if (value.name.size() > maxValueNameLength) return fail("a value name is longer than 16383 characters");
+    if (auto problem = valueNameProblem(value.name)) return fail(problem->message);
     rest = trimmed(rest);
     if (rest.empty() || rest.front() != '=') return fail("expected '=' after the value name");
     std::string joined;
     if (!joinContinuations(trimmed(rest.substr(1)), joined) || !parseData(joined, value)) return false;
+    const RegistryValue* replaced = currentKey_->findValue(value.name);
+    if (!spend(valueCost(value), replaced ? valueCost(*replaced) : 0)) return fail(tooMuchMemory);
     currentKey_->setValue(std::move(value));
+    return true;
+}
+
+// Counts what the keys take against what the file's size allows; false once it is exceeded.
+bool RegFileParser::spend(size_t cost, size_t freed) {
+    memoryLeft_ += freed;
+    if (cost > memoryLeft_) return false;
+    memoryLeft_ -= cost;
     return true;
 }
 

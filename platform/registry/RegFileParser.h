@@ -1,4 +1,5 @@
-// Reads the registry's text form, a Windows .reg export in UTF-8.
+// Reads the registry's text form, a Windows .reg export in UTF-8. The keys it makes may take
+// only the memory the text's size allows, so a short text cannot make a huge tree.
 #pragma once
 
 #include <optional>
@@ -35,6 +36,7 @@ private:
     bool parseQuotedText(std::string_view& rest, std::u16string& text);
     bool parseHexBytes(std::string_view data, std::vector<uint8_t>& bytes);
     bool joinContinuations(std::string_view firstLine, std::string& joined);
+    bool spend(size_t cost, size_t freed);
 
     std::string_view text_;
     size_t at_ = 0;
@@ -42,6 +44,7 @@ private:
     RegistryTree tree_;
     RegistryKey* currentKey_ = nullptr;
     RegFileError error_;
+    size_t memoryLeft_;
 };
 
 }  // namespace vlt::registry

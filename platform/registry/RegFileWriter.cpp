@@ -1,5 +1,6 @@
 #include "registry/RegFileWriter.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "registry/RegFileParser.h"
@@ -23,42 +24,78 @@ bool isPlainText(const std::vector<uint8_t>& data, std::u16string& text) {
     return toUtf16(toUtf8(text)) == text;
 }
 
+std::string header() { return std::string(regFileHeader) + "\n"; }
+
 }  // namespace
 
+void RegFileWriter::Output::add(std::string_view text) {
+    size_ += text.size();
+    if (keepText_) text_ += text;
+}
+
+void RegFileWriter::Output::addHex(const uint8_t* bytes, size_t count) {
+    if (count == 0) return;
+    size_ += count * 3 - 1;
+    if (!keepText_) return;
+    static constexpr char digits[] = "0123456789abcdef";
+    for (size_t i = 0; i < count; ++i) {
+        if (i > 0) text_ += ',';
+        text_ += digits[bytes[i] >> 4];
+        text_ += digits[bytes[i] & 15];
+    }
+}
+
 std::string RegFileWriter::write(const RegistryTree& tree) {
-    std::string text = header();
-    tree.visitAll([&](std::u16string_view path, const RegistryKey& key) { addSection(text, path, key); });
-    return text;
+    Output out(true);
+    out.add(header());
+    tree.visitAll([&](std::u16string_view path, const RegistryKey& key) { addSection(out, path, key); });
+    return out.take();
 }
 
 std::string RegFileWriter::write(const RegistryTree& tree, std::u16string_view path) {
-    std::string text = header();
-    tree.visit(path, [&](std::u16string_view keyPath, const RegistryKey& key) { addSection(text, keyPath, key); });
-    return text;
+    Output out(true);
+    out.add(header());
+    tree.visit(path, [&](std::u16string_view keyPath, const RegistryKey& key) { addSection(out, keyPath, key); });
+    return out.take();
 }
 
-std::string RegFileWriter::header() { return std::string(regFileHeader) + "\n"; }
+size_t RegFileWriter::size(const RegistryTree& tree) {
+    Output out(false);
+    out.add(header());
+    tree.visitAll([&](std::u16string_view path, const RegistryKey& key) { addSection(out, path, key); });
+    return out.size();
+}
 
-void RegFileWriter::addSection(std::string& text, std::u16string_view path, const RegistryKey& key) {
+void RegFileWriter::addSection(Output& out, std::u16string_view path, const RegistryKey& key) {
     if (key.values().empty() && !key.subkeys().empty()) return;
-    text += "\n[" + toUtf8(path) + "]\n";
-    for (const auto& value : key.values()) text += valueLine(value) + "\n";
+    out.add("\n[");
+    out.add(toUtf8(path));
+    out.add("]\n");
+    for (const auto& value : key.values()) {
+        addValueLine(out, value);
+        out.add("\n");
+    }
 }
 
-std::string RegFileWriter::valueLine(const RegistryValue& value) {
-    std::string line = value.name.empty() ? "@=" : quoted(value.name) + "=";
+void RegFileWriter::addValueLine(Output& out, const RegistryValue& value) {
+    size_t lineStart = out.size();
+    out.add(value.name.empty() ? "@=" : quoted(value.name) + "=");
     std::u16string text;
-    if (value.type == textType && isPlainText(value.data, text)) return line + quoted(text);
+    if (value.type == textType && isPlainText(value.data, text)) return out.add(quoted(text));
     if (value.type == dwordType && value.data.size() == 4) {
         char digits[16];
         std::snprintf(digits, sizeof digits, "dword:%02x%02x%02x%02x", value.data[3], value.data[2], value.data[1],
                       value.data[0]);
-        return line + digits;
+        return out.add(digits);
     }
-    if (value.type == binaryType) return hexData(line + "hex:", value.data);
-    char prefix[24];
-    std::snprintf(prefix, sizeof prefix, "hex(%x):", value.type);
-    return hexData(line + prefix, value.data);
+    if (value.type == binaryType) {
+        out.add("hex:");
+    } else {
+        char prefix[24];
+        std::snprintf(prefix, sizeof prefix, "hex(%x):", value.type);
+        out.add(prefix);
+    }
+    addHexData(out, lineStart, value.data);
 }
 
 std::string RegFileWriter::quoted(std::u16string_view text) {
@@ -70,21 +107,21 @@ std::string RegFileWriter::quoted(std::u16string_view text) {
     return out + "\"";
 }
 
-std::string RegFileWriter::hexData(const std::string& prefix, const std::vector<uint8_t>& bytes) {
-    std::string out = prefix;
-    size_t lineStart = 0;
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        char pair[4];
-        std::snprintf(pair, sizeof pair, "%02x", bytes[i]);
-        out += pair;
-        if (i + 1 == bytes.size()) break;
-        out += ',';
-        if (out.size() - lineStart > lineWidth - 4) {
-            out += "\\\n  ";
-            lineStart = out.size() - 2;
-        }
+// Each line takes bytes until it passes the width; a backslash carries the data on to the next
+// line, which starts with two spaces.
+void RegFileWriter::addHexData(Output& out, size_t lineStart, const std::vector<uint8_t>& bytes) {
+    constexpr size_t breakAfter = lineWidth - 4;
+    constexpr size_t indent = 2;
+    size_t column = out.size() - lineStart;
+    for (size_t at = 0; at < bytes.size();) {
+        size_t fit = column > breakAfter ? 1 : (breakAfter - column) / 3 + 1;
+        size_t count = std::min(fit, bytes.size() - at);
+        out.addHex(bytes.data() + at, count);
+        at += count;
+        if (at == bytes.size()) return;
+        out.add(",\\\n  ");
+        column = indent;
     }
-    return out;
 }
 
 }  // namespace vlt::registry

@@ -1,8 +1,10 @@
 #include <windows.h>
 
+#include <memory>
 #include <string>
 
 #include "registry/KeyHandleTable.h"
+#include "registry/RegistryLimits.h"
 #include "registry/RegistryStore.h"
 #include "runtime/Utf.h"
 
@@ -13,12 +15,10 @@ using vlt::registry::RegistryValue;
 
 namespace {
 
-// A line break would split the name's line in the registry file.
-bool isStorableName(std::u16string_view name) { return name.find_first_of(u"\r\n") == std::u16string_view::npos; }
-
 bool isRootPath(std::u16string_view path) { return path.find(u'\\') == std::u16string_view::npos; }
 
-// The full path of key\subKey; a null or empty subKey names the key itself.
+// The full path of key\subKey; a null or empty subKey names the key itself. A path the
+// registry file could not hold is refused with the limit's error.
 LONG resolve(HKEY key, LPCWSTR subKey, std::u16string& path) {
     auto base = KeyHandleTable::instance().pathOf(key);
     if (!base) return ERROR_INVALID_HANDLE;
@@ -26,12 +26,10 @@ LONG resolve(HKEY key, LPCWSTR subKey, std::u16string& path) {
     if (relative.ends_with(u'\\')) relative.remove_suffix(1);
     path = *base;
     if (relative.empty()) return ERROR_SUCCESS;
-    if (relative.starts_with(u'\\') || relative.find(u"\\\\") != std::u16string_view::npos || !isStorableName(relative)) {
-        return ERROR_INVALID_PARAMETER;
-    }
     path += u'\\';
     path += relative;
-    return vlt::registry::keyPathProblem(path) ? ERROR_INVALID_PARAMETER : ERROR_SUCCESS;
+    auto problem = vlt::registry::keyPathProblem(path);
+    return problem ? problem->error : ERROR_SUCCESS;
 }
 
 bool keyExists(const RegistryTree& tree, std::u16string_view path) { return isRootPath(path) || tree.findKey(path); }
@@ -68,13 +66,13 @@ VLT_API LONG RegCreateKeyExW(HKEY key, LPCWSTR subKey, DWORD, LPWSTR, DWORD, REG
     if (!result) return ERROR_INVALID_PARAMETER;
     std::u16string path;
     if (LONG status = resolve(key, subKey, path)) return status;
-    bool created = false;
-    LONG status = RegistryStore::instance().change([&](RegistryTree& tree) -> int32_t {
-        created = !keyExists(tree, path) && tree.createKey(path);
+    auto created = std::make_shared<bool>(false);
+    LONG status = RegistryStore::instance().change([created, path](RegistryTree& tree) -> int32_t {
+        *created = !keyExists(tree, path) && tree.createKey(path);
         return ERROR_SUCCESS;
     });
     if (status != ERROR_SUCCESS) return status;
-    if (disposition) *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
+    if (disposition) *disposition = *created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
     *result = KeyHandleTable::instance().open(std::move(path));
     return ERROR_SUCCESS;
 }
@@ -102,8 +100,7 @@ VLT_API LONG RegQueryValueExW(HKEY key, LPCWSTR valueName, LPDWORD, LPDWORD type
 VLT_API LONG RegSetValueExW(HKEY key, LPCWSTR valueName, DWORD, DWORD type, const BYTE* data, DWORD dataBytes) {
     if (!data && dataBytes) return ERROR_INVALID_PARAMETER;
     std::u16string_view name = vlt::utf16View(valueName);
-    if (!isStorableName(name)) return ERROR_INVALID_PARAMETER;
-    if (name.size() > vlt::registry::maxValueNameLength) return ERROR_INVALID_PARAMETER;
+    if (auto problem = vlt::registry::valueNameProblem(name)) return problem->error;
     RegistryValue value{std::u16string(name), type, std::vector<uint8_t>(data, data + dataBytes)};
     return changeValues(key, [value](RegistryTree& tree, const std::u16string& path) -> LONG {
         tree.createKey(path);
@@ -123,7 +120,7 @@ VLT_API LONG RegDeleteKeyW(HKEY key, LPCWSTR subKey) {
     std::u16string path;
     if (LONG status = resolve(key, subKey, path)) return status;
     if (isRootPath(path)) return ERROR_ACCESS_DENIED;
-    return RegistryStore::instance().change([&](RegistryTree& tree) -> int32_t {
+    return RegistryStore::instance().change([path](RegistryTree& tree) -> int32_t {
         if (!tree.findKey(path)) return ERROR_FILE_NOT_FOUND;
         if (tree.hasSubkeys(path)) return ERROR_ACCESS_DENIED;
         tree.deleteKey(path);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -18,13 +19,14 @@
 #include "registry/RegFileParser.h"
 #include "registry/RegFileWriter.h"
 #include "registry/RegistryConfig.h"
+#include "registry/RegistryLimits.h"
 
 namespace vlt::registry {
 
 namespace {
 
-// Ample for any settings, and small enough that reading it cannot exhaust the host.
-constexpr off_t maxFileBytes = off_t(128) << 20;
+// Long enough for another writer's save, short enough not to be felt as a freeze.
+constexpr auto lockPatience = std::chrono::milliseconds(1000);
 
 std::string systemError() { return std::strerror(errno); }
 
@@ -38,7 +40,7 @@ std::optional<std::string> readAtMost(int descriptor, off_t sizeHint) {
         if (got == 0) return contents;
         if (got < 0 && errno != EINTR) return std::nullopt;
         if (got > 0) contents.append(buffer, size_t(got));
-        if (off_t(contents.size()) > maxFileBytes) {
+        if (contents.size() > maxFileBytes) {
             errno = EFBIG;
             return std::nullopt;
         }
@@ -85,12 +87,7 @@ void RegistryStore::read(const std::function<void(const RegistryTree&)>& reader)
 
 int32_t RegistryStore::change(const Edit& edit) {
     std::lock_guard lock(mutex_);
-    int32_t status = ERROR_SUCCESS;
-    bool saved = lockedSave([&](RegistryTree& edited) {
-        status = edit(edited);
-        return status == ERROR_SUCCESS;
-    });
-    return saved ? status : ERROR_CANTWRITE;
+    return lockedSave(edit, kept_.empty() ? Wait::bounded : Wait::none);
 }
 
 int32_t RegistryStore::changeLater(const void* owner, Edit edit) {
@@ -98,28 +95,38 @@ int32_t RegistryStore::changeLater(const void* owner, Edit edit) {
     refresh();
     if (!view_) view_ = saved_;
     int32_t status = edit(*view_);
+    if (status == ERROR_SUCCESS) status = checkLoadable(*view_);
     if (status == ERROR_SUCCESS) pending_.push_back({owner, std::move(edit)});
-    else if (pending_.empty()) view_.reset();
+    else rebuildView();
     return status;
 }
 
 int32_t RegistryStore::flush(const void* owner) {
     std::lock_guard lock(mutex_);
     auto isOwners = [owner](const PendingEdit& pending) { return pending.owner == owner; };
-    if (std::none_of(pending_.begin(), pending_.end(), isOwners)) return ERROR_SUCCESS;
-    bool saved = lockedSave([&](RegistryTree& edited) {
-        for (const PendingEdit& pending : pending_) {
-            if (isOwners(pending)) pending.edit(edited);
-        }
-        return true;
-    });
+    std::vector<Edit> edits;
+    for (const PendingEdit& pending : pending_) {
+        if (isOwners(pending)) edits.push_back(pending.edit);
+    }
+    if (edits.empty()) return ERROR_SUCCESS;
     std::erase_if(pending_, isOwners);
     rebuildView();
-    return saved ? ERROR_SUCCESS : ERROR_CANTWRITE;
+    Edit all = [edits](RegistryTree& tree) -> int32_t {
+        for (const Edit& edit : edits) edit(tree);
+        return ERROR_SUCCESS;
+    };
+    return lockedSave(all, kept_.empty() ? Wait::bounded : Wait::none);
 }
 
+// At exit the lock is waited for once more; what still cannot be saved is lost, and said so.
 void RegistryStore::flushAll() {
     while (!pending_.empty()) flush(pending_.front().owner);
+    std::lock_guard lock(mutex_);
+    if (kept_.empty()) return;
+    lockedSave([](RegistryTree&) -> int32_t { return ERROR_SUCCESS; }, Wait::bounded);
+    if (!kept_.empty()) {
+        report("the lock of " + path_ + " is still held by another program; the changes kept since are lost");
+    }
 }
 
 std::optional<std::string> RegistryStore::fileProblem() {
@@ -129,31 +136,73 @@ std::optional<std::string> RegistryStore::fileProblem() {
     return problem_->description;
 }
 
-void RegistryStore::keepUnusableFile() {
+void RegistryStore::actForTool() {
     std::lock_guard lock(mutex_);
-    keepUnusable_ = true;
+    forTool_ = true;
 }
 
-// Under the file lock, on the latest keys: the edit returns whether to go on, and the result
-// is saved when it differs. False when saving was needed and failed.
-bool RegistryStore::lockedSave(const std::function<bool(RegistryTree&)>& edit) {
+std::string RegistryStore::saveFailure() {
+    std::lock_guard lock(mutex_);
+    return saveFailure_;
+}
+
+// Under the file lock, on the latest keys with the kept edits: the edit's status, and when it
+// succeeded and changed something, the save's. A lock held too long keeps the edit for later.
+int32_t RegistryStore::lockedSave(const Edit& edit, Wait wait) {
     refresh();
     if (!AtomicFile::createParentFolders(path_)) {
         reportSaveFailure(systemError());
-        return false;
+        return ERROR_CANTWRITE;
     }
-    FileLock fileLock(path_ + ".lock");
-    if (!fileLock.held()) {
-        reportSaveFailure("its lock file cannot be made (" + systemError() + ")");
-        return false;
+    std::string lockPath = AtomicFile::linkTarget(path_) + ".lock";
+    FileLock fileLock(lockPath, wait == Wait::bounded ? lockPatience : std::chrono::milliseconds(0));
+    if (fileLock.state() == FileLock::State::busy && !forTool_) return keepForLater(edit);
+    if (fileLock.state() != FileLock::State::held) {
+        reportSaveFailure(fileLock.state() == FileLock::State::busy
+                              ? "another program holds its lock " + lockPath
+                              : "its lock file " + lockPath + " cannot be made (" + std::strerror(fileLock.error()) + ")");
+        return ERROR_CANTWRITE;
     }
     refresh(Look::Always);
     RegistryTree edited = saved_;
-    if (!edit(edited) || edited == saved_) return true;
-    if (!save(edited)) return false;
+    for (const Edit& kept : kept_) kept(edited);
+    if (int32_t status = edit(edited)) return status;
+    if (edited == saved_) {
+        kept_.clear();
+        rebuildView();
+        return ERROR_SUCCESS;
+    }
+    if (int32_t status = checkLoadable(edited)) return status;
+    if (!save(RegFileWriter::write(edited))) return ERROR_CANTWRITE;
     saved_ = std::move(edited);
+    kept_.clear();
     rebuildView();
-    return true;
+    return ERROR_SUCCESS;
+}
+
+// The edit goes into what this process sees, to be saved once the lock is free; the first
+// such edit says so.
+int32_t RegistryStore::keepForLater(const Edit& edit) {
+    if (!view_) view_ = saved_;
+    int32_t status = edit(*view_);
+    if (status == ERROR_SUCCESS) status = checkLoadable(*view_);
+    if (status != ERROR_SUCCESS) {
+        rebuildView();
+        return status;
+    }
+    if (kept_.empty()) {
+        report("another program holds the lock of " + path_ +
+               "; going on with the file as last read, changes are kept until it is free");
+    }
+    kept_.push_back(edit);
+    rebuildView();
+    return ERROR_SUCCESS;
+}
+
+// ERROR_SUCCESS when the tree, written out, loads again.
+int32_t RegistryStore::checkLoadable(const RegistryTree& tree) const {
+    auto problem = registry::fileProblem(tree, RegFileWriter::size(tree));
+    return problem ? problem->error : ERROR_SUCCESS;
 }
 
 uint64_t RegistryStore::changesFromDisk() {
@@ -189,6 +238,7 @@ void RegistryStore::refresh(Look look) {
         problem_.reset();
         saveFailureReported_ = false;
         saved_ = {};
+        kept_.clear();
         pending_.clear();
         view_.reset();
     }
@@ -217,13 +267,13 @@ void RegistryStore::reload(const FileIdentity& identity) {
     struct stat status;
     std::optional<std::string> contents;
     bool regular = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
-    if (regular && status.st_size <= maxFileBytes) contents = readAtMost(descriptor, status.st_size);
+    if (regular && size_t(status.st_size) <= maxFileBytes) contents = readAtMost(descriptor, status.st_size);
     int readError = errno;
     ::close(descriptor);
     if (!regular) return noteProblem(identity, path_ + " " + describeNonRegular(status.st_mode), false);
     FileIdentity opened{true,           status.st_dev,          status.st_ino,           status.st_mode,
                         status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
-    if (status.st_size > maxFileBytes || (!contents && readError == EFBIG)) {
+    if (size_t(status.st_size) > maxFileBytes || (!contents && readError == EFBIG)) {
         return noteProblem(opened, path_ + " is larger than 128 MiB", true);
     }
     if (!contents) return noteProblem(opened, path_ + " cannot be read (" + std::strerror(readError) + ")", true);
@@ -240,28 +290,28 @@ void RegistryStore::reload(const FileIdentity& identity) {
 
 void RegistryStore::noteProblem(const FileIdentity& identity, std::string description, bool canSetAside) {
     loaded_.reset();
-    bool setAside = canSetAside && !keepUnusable_;
+    bool setAside = canSetAside && !forTool_;
     problem_ = FileProblem{identity, std::move(description), setAside ? asideName(AtomicFile::linkTarget(path_)) : ""};
-    if (keepUnusable_) return;
+    if (forTool_) return;
     if (setAside) {
-        std::fprintf(stderr, "registry: %s; it will be kept as %s before the next save\n",
-                     problem_->description.c_str(), problem_->asideAs.c_str());
+        report(problem_->description + "; it will be kept as " + problem_->asideAs + " before the next save");
     } else {
-        std::fprintf(stderr, "registry: %s; settings will not be kept\n", problem_->description.c_str());
+        report(problem_->description + "; settings will not be kept");
         saveFailureReported_ = true;
     }
 }
 
-bool RegistryStore::save(const RegistryTree& tree) {
+bool RegistryStore::save(const std::string& text) {
     if (!setAsideUnusableFile()) return false;
     AtomicFile::removeLeftovers(path_);
-    if (!AtomicFile::replace(path_, RegFileWriter::write(tree))) {
+    if (!AtomicFile::replace(path_, text)) {
         reportSaveFailure(systemError());
         return false;
     }
     loaded_ = identityOf(path_);
     problem_.reset();
     saveFailureReported_ = false;
+    saveFailure_.clear();
     return true;
 }
 
@@ -282,15 +332,23 @@ bool RegistryStore::setAsideUnusableFile() {
 }
 
 void RegistryStore::reportSaveFailure(const std::string& why) {
-    if (saveFailureReported_) return;
+    saveFailure_ = why;
+    if (saveFailureReported_ || forTool_) return;
     saveFailureReported_ = true;
-    std::fprintf(stderr, "registry: cannot save %s: %s; settings will not be kept\n", path_.c_str(), why.c_str());
+    report("cannot save " + path_ + ": " + why + "; settings will not be kept");
+}
+
+// One line on stderr, named after the program, as its other messages are.
+void RegistryStore::report(const std::string& message) const {
+    if (forTool_) return;
+    std::fprintf(stderr, "%s: registry: %s\n", program_invocation_short_name, message.c_str());
 }
 
 void RegistryStore::rebuildView() {
     view_.reset();
-    if (pending_.empty()) return;
+    if (pending_.empty() && kept_.empty()) return;
     view_ = saved_;
+    for (const Edit& kept : kept_) kept(*view_);
     for (const PendingEdit& pending : pending_) pending.edit(*view_);
 }
 

@@ -25,22 +25,27 @@ public:
     void read(const std::function<void(const RegistryTree&)>& reader);
 
     // Runs the edit under the file lock on the latest keys; when it returns 0 (success) and
-    // changed something, saves. Returns the edit's status, or a write error when saving failed,
-    // in which case nothing changes.
+    // changed something, saves. Returns the edit's status, or an error when the result would
+    // not load again or saving failed, in which case nothing changes. While another process
+    // holds the lock past a short wait, a successful edit is kept in memory and saved with
+    // the next save or at exit. An edit may be run again later, so it captures by value.
     int32_t change(const Edit& edit);
 
     // Applies the edit to what this process sees at once; the file gets it together with the
-    // owner's other edits at flush(owner). An edit returning non-zero must change nothing.
+    // owner's other edits at flush(owner). An edit returning non-zero must change nothing; an
+    // edit whose result would not load again is undone and its error returned.
     int32_t changeLater(const void* owner, Edit edit);
     // Saves the owner's pending edits in one write; when that fails they are dropped, so what
-    // the process sees is again what the file holds.
+    // the process sees is again what the file holds. A held lock keeps them, as for change().
     int32_t flush(const void* owner);
 
     // Why the file cannot be used (unreadable, unparsable, too large, not a regular file).
     std::optional<std::string> fileProblem();
     // For tools: a file that cannot be used stays where it is and every save fails, where
-    // otherwise it is set aside before the first save.
-    void keepUnusableFile();
+    // otherwise it is set aside before the first save; a held lock fails a save rather than
+    // keeping it for later; nothing is printed, saveFailure() tells why a save failed.
+    void actForTool();
+    std::string saveFailure();
 
     // How often the keys were read again because another process changed the file; the file
     // is checked first. Watchers compare it with what they saw last.
@@ -78,15 +83,20 @@ private:
         Edit edit;
     };
 
+    enum class Wait { bounded, none };
+
     static FileIdentity identityOf(const std::string& path);
     enum class Look { OncePerSingleLook, Always };
     void refresh(Look look = Look::OncePerSingleLook);
     void reload(const FileIdentity& identity);
     void noteProblem(const FileIdentity& identity, std::string description, bool canSetAside);
-    bool lockedSave(const std::function<bool(RegistryTree&)>& edit);
-    bool save(const RegistryTree& tree);
+    int32_t lockedSave(const Edit& edit, Wait wait);
+    int32_t keepForLater(const Edit& edit);
+    int32_t checkLoadable(const RegistryTree& tree) const;
+    bool save(const std::string& text);
     bool setAsideUnusableFile();
     void reportSaveFailure(const std::string& why);
+    void report(const std::string& message) const;
     const RegistryTree& current() const { return view_ ? *view_ : saved_; }
     void rebuildView();
     void flushAll();
@@ -95,10 +105,13 @@ private:
     std::string path_;
     std::optional<FileIdentity> loaded_;
     std::optional<FileProblem> problem_;
-    bool keepUnusable_ = false;
+    bool forTool_ = false;
     bool saveFailureReported_ = false;
+    std::string saveFailure_;
     RegistryTree saved_;
     std::optional<RegistryTree> view_;
+    // Edits that found the file locked, saved with the next save; they come before pending_.
+    std::vector<Edit> kept_;
     std::vector<PendingEdit> pending_;
     uint64_t changesFromDisk_ = 0;
     int singleLooks_ = 0;

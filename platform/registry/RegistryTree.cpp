@@ -48,13 +48,14 @@ bool RegistryTree::hasSubkeys(std::u16string_view path) const {
     return key && !key->subkeys().empty();
 }
 
-bool RegistryTree::createKey(std::u16string_view path) {
+bool RegistryTree::createKey(std::u16string_view path, const std::function<void(std::u16string_view name)>& made) {
     RegistryKey* key = &top_;
     bool added = false;
     forEachName(path, [&](std::u16string_view name) {
         auto [subkey, isNew] = key->addSubkey(name);
         key = &subkey;
         added = isNew;
+        if (isNew && made) made(name);
         return true;
     });
     return added;

@@ -21,8 +21,9 @@ public:
     // The path with each name spelled as first written; nullopt when the key does not exist.
     std::optional<std::u16string> pathAsWritten(std::u16string_view path) const;
     bool hasSubkeys(std::u16string_view path) const;
-    // Creates the key and any missing parent; true when the key itself was new.
-    bool createKey(std::u16string_view path);
+    // Creates the key and any missing parent; true when the key itself was new. Calls made
+    // with the name of each key it makes.
+    bool createKey(std::u16string_view path, const std::function<void(std::u16string_view name)>& made = {});
     // The key and every key beneath it.
     void deleteKey(std::u16string_view path);
 

@@ -9,14 +9,22 @@ namespace {
 
 class RegTool : public RegistryFixture {
 protected:
-    int runTool(const std::string& arguments) {
-        std::string command = std::string(VLT_BIN_DIR) + "/vlt-reg --registry '" + file_ + "' " + arguments + " 2>&1";
+    // Run by bash, so that $'...' can spell any byte.
+    int runTool(const std::string& arguments, const std::string& prefix = "") {
+        std::string command = prefix + std::string(VLT_BIN_DIR) + "/vlt-reg --registry '" + file_ + "' " + arguments + " 2>&1";
+        command = "exec bash -c " + shellQuoted(command);
         FILE* pipe = ::popen(command.c_str(), "r");
         output_.clear();
         char buffer[512];
         while (std::fgets(buffer, sizeof buffer, pipe)) output_ += buffer;
         int status = ::pclose(pipe);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    static std::string shellQuoted(const std::string& text) {
+        std::string quoted = "'";
+        for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        return quoted + "'";
     }
 
     std::string output_;
@@ -96,6 +104,66 @@ TEST_F(RegTool, ExportThenImportRestoresTheKeys) {
     EXPECT_EQ(queryText(key, u"T", text), ERROR_SUCCESS);
     EXPECT_EQ(text, u"a \"b\"");
     RegCloseKey(key);
+}
+
+// What the registry file could not hold is refused before anything is written, so the file
+// still loads.
+TEST_F(RegTool, RefusesNamesTheFileCannotHold) {
+    std::string deep = "HKCU";
+    for (int depth = 0; depth < 513; ++depth) deep += "\\d";
+    struct Case {
+        std::string arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"add 'HKCU\\" + std::string(256, 'k') + "'", "longer than 255"},
+        {"add '" + deep + "'", "more than 512 deep"},
+        {"add 'HKCU\\S' /v " + std::string(16384, 'v') + " /d 1", "longer than 16383"},
+        {"add $'HKCU\\\\a\nb'", "line break"},
+        {"add 'HKCU\\S' /v $'a\nb' /d 1", "line break"},
+        {"add 'HKCU\\S\\\\'", "empty"},
+        {"add $'HKCU\\\\\xed\xa0\x80'", "no valid UTF-8"},
+        {"add 'HKCU\\S' /v $'\xed\xa0\x80' /d 1", "no valid UTF-8"},
+    };
+    ASSERT_EQ(runTool(R"(add 'HKCU\S' /v A /d 1)"), 0) << output_;
+    std::string before = fileText();
+    for (const Case& c : cases) {
+        EXPECT_EQ(runTool(c.arguments), 1) << c.arguments.substr(0, 80);
+        EXPECT_NE(output_.find(c.message), std::string::npos) << c.arguments.substr(0, 80) << " said: " << output_;
+    }
+    EXPECT_EQ(fileText(), before);
+}
+
+// Each import alone is within what its file may make, but together their keys would need more
+// memory than the registry file they make may take: the second is refused and the file stays.
+TEST_F(RegTool, AnImportWhoseKeysTheFileCouldNotLoadIsRefused) {
+    std::string chain;
+    for (int depth = 1; depth < 512; ++depth) chain += "\\a";
+    std::filesystem::create_directories(folder_);
+    for (const char* part : {"first", "second"}) {
+        std::string text = "Windows Registry Editor Version 5.00\n";
+        for (int i = 0; i < 300; ++i) text += "\n[HKEY_CURRENT_USER\\" + std::string(part) + std::to_string(i) + chain + "]\n";
+        std::ofstream((folder_ / (std::string(part) + ".reg")).string()) << text;
+    }
+    ASSERT_EQ(runTool("import '" + (folder_ / "first.reg").string() + "'"), 0) << output_;
+    std::string before = fileText();
+    EXPECT_EQ(runTool("import '" + (folder_ / "second.reg").string() + "'"), 1);
+    EXPECT_EQ(output_, "vlt-reg: cannot save " + file_ + ": the registry would be too large to load again\n");
+    EXPECT_EQ(fileText(), before);
+}
+
+// One failed save, one message, naming the file that could not be made and why.
+TEST_F(RegTool, ALockFileThatCannotBeMadeIsReportedOnceWithItsCause) {
+    ASSERT_EQ(runTool(R"(add 'HKCU\S' /v A /d 1)"), 0) << output_;
+    std::filesystem::remove(file_ + ".lock");
+    std::filesystem::permissions(folder_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                                             std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
+                                             std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+    // Root may write anywhere; the tool then runs as nobody.
+    std::string asUser = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    EXPECT_EQ(runTool(R"(add 'HKCU\S' /v B /d 2)", asUser), 1);
+    std::filesystem::permissions(folder_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+    EXPECT_EQ(output_, "vlt-reg: cannot save " + file_ + ": its lock file " + file_ + ".lock cannot be made (Permission denied)\n");
 }
 
 TEST_F(RegTool, LeavesAFileItCannotUseAsItIs) {

@@ -1,5 +1,7 @@
 #include "RegTool.h"
 
+#include <windows.h>
+
 #include <cstdio>
 #include <sstream>
 
@@ -7,6 +9,7 @@
 #include "registry/AtomicFile.h"
 #include "registry/RegFileParser.h"
 #include "registry/RegFileWriter.h"
+#include "registry/RegistryLimits.h"
 #include "registry/RegistryConfig.h"
 #include "registry/RegistryStore.h"
 #include "runtime/CaseFold.h"
@@ -68,7 +71,7 @@ void RegTool::printUsage() {
 
 int RegTool::run() {
     if (arguments_.registryFile) vlt::registry::setStorePath(*arguments_.registryFile);
-    RegistryStore::instance().keepUnusableFile();
+    RegistryStore::instance().actForTool();
     if (auto problem = RegistryStore::instance().fileProblem()) {
         fail(*problem + "; it is left as it is");
         return 1;
@@ -96,16 +99,51 @@ bool RegTool::expectOperands(size_t count) const {
 }
 
 std::optional<std::u16string> RegTool::keyOperand() const {
-    std::u16string text = vlt::toUtf16(arguments_.operands.front());
-    while (text.ends_with(u'\\')) text.pop_back();
+    const std::string& operand = arguments_.operands.front();
+    if (vlt::firstInvalidUtf8(operand) != std::string::npos) {
+        fail("bad key '" + operand + "': it is no valid UTF-8");
+        return std::nullopt;
+    }
+    std::u16string text = vlt::toUtf16(operand);
+    if (text.ends_with(u'\\')) text.pop_back();
     std::u16string_view root = std::u16string_view(text).substr(0, text.find(u'\\'));
     std::u16string_view rest = std::u16string_view(text).substr(root.size());
     for (const auto& name : rootNames) {
         bool known = vlt::compareIgnoringCase(root, name.shortName) == 0 || vlt::compareIgnoringCase(root, name.fullName) == 0;
-        if (known && rest.find(u"\\\\") == std::u16string_view::npos) return std::u16string(name.fullName) + std::u16string(rest);
+        if (!known) continue;
+        std::u16string path = std::u16string(name.fullName) + std::u16string(rest);
+        if (auto problem = vlt::registry::keyPathProblem(path)) {
+            fail("bad key '" + operand + "': " + problem->message);
+            return std::nullopt;
+        }
+        return path;
     }
-    fail("bad key '" + arguments_.operands.front() + "': it must start with HKCU or HKLM and have no empty names");
+    fail("bad key '" + operand + "': it must start with HKCU or HKLM");
     return std::nullopt;
+}
+
+std::optional<std::u16string> RegTool::valueNameOperand(const std::string& name) const {
+    if (vlt::firstInvalidUtf8(name) != std::string::npos) {
+        fail("bad value name '" + name + "': it is no valid UTF-8");
+        return std::nullopt;
+    }
+    std::u16string text = vlt::toUtf16(name);
+    if (auto problem = vlt::registry::valueNameProblem(text)) {
+        fail("bad value name '" + name + "': " + problem->message);
+        return std::nullopt;
+    }
+    return text;
+}
+
+// The store's status as a message naming the file and the cause, once.
+bool RegTool::saved(int32_t status) const {
+    if (status == 0) return true;
+    std::string file = vlt::registry::storePath();
+    if (status == ERROR_CANTWRITE) return fail("cannot save " + file + ": " + RegistryStore::instance().saveFailure());
+    if (status == ERROR_NOT_ENOUGH_MEMORY) {
+        return fail("cannot save " + file + ": the registry would be too large to load again");
+    }
+    return fail("cannot save " + file + " (error " + std::to_string(status) + ")");
 }
 
 std::string RegTool::describe(const RegistryValue& value) {
@@ -156,9 +194,11 @@ bool RegTool::add() {
     if (!path) return false;
     std::optional<RegistryValue> value;
     if (auto name = arguments_.option("/v")) {
+        auto valueName = valueNameOperand(*name);
+        if (!valueName) return false;
         std::string type = arguments_.option("/t").value_or("REG_SZ");
         std::string data = arguments_.option("/d").value_or("");
-        value = RegistryValue{vlt::toUtf16(*name), textType, {}};
+        value = RegistryValue{*valueName, textType, {}};
         if (type == "REG_SZ") {
             value->data = textBytes(data);
         } else if (type == "REG_DWORD") {
@@ -179,8 +219,7 @@ bool RegTool::add() {
         return 0;
     });
     if (refused) return fail("value '" + *arguments_.option("/v") + "' exists; add /f to overwrite it");
-    if (status) return fail("cannot write " + vlt::registry::storePath());
-    return true;
+    return saved(status);
 }
 
 bool RegTool::remove() {
@@ -199,8 +238,7 @@ bool RegTool::remove() {
     });
     if (!found) return fail(valueName ? "no value '" + *valueName + "' in " + arguments_.operands.front()
                                       : "no key " + arguments_.operands.front());
-    if (status) return fail("cannot write " + vlt::registry::storePath());
-    return true;
+    return saved(status);
 }
 
 bool RegTool::exportKey() {
@@ -229,6 +267,5 @@ bool RegTool::import() {
         tree.merge(*imported);
         return 0;
     });
-    if (status) return fail("cannot write " + vlt::registry::storePath());
-    return true;
+    return saved(status);
 }

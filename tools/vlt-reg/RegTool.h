@@ -25,6 +25,8 @@ private:
     bool fail(const std::string& message) const;
     bool expectOperands(size_t count) const;
     std::optional<std::u16string> keyOperand() const;
+    std::optional<std::u16string> valueNameOperand(const std::string& name) const;
+    bool saved(int32_t status) const;
     static std::string describe(const vlt::registry::RegistryValue& value);
     static void printValue(const vlt::registry::RegistryValue& value);
 
