@@ -1,11 +1,12 @@
-# vlt_add_module(NAME RC file.rc SOURCES ... [ART a.bmp.art b.ico.art ...])
+# vlt_add_module(NAME RC file.rc SOURCES ... [ART a.bmp.art b.ico.art ...] [WIN32_DLL])
 #
 # Builds NAME.vlt: the sources, the platform's module glue, and the .rc compiled by windres and
 # embedded as the module's resource image. Art files (NAME.bmp.art, NAME.ico.art) are turned
 # into the .bmp/.ico files the .rc names, in the module's build folder.
 #
-# Where mingw-w64 is installed, the same sources, .rc and NAME.def also build bin/win32/NAME.dll
-# against mingw-w64's own headers: the module as desktop Win32 code, for the Wine comparison.
+# With WIN32_DLL, where mingw-w64 is installed, the same sources, .rc and NAME.def also build
+# bin/win32/NAME.dll against mingw-w64's own headers: the module as desktop Win32 code, for the
+# Wine comparison.
 find_program(VLT_WINDRES NAMES x86_64-w64-mingw32-windres windres REQUIRED)
 find_program(VLT_MINGW_CXX x86_64-w64-mingw32-g++)
 set(VLT_WIN32_MODULE_DIR ${CMAKE_BINARY_DIR}/bin/win32 CACHE INTERNAL "")
@@ -28,7 +29,7 @@ function(vlt_art_outputs out_var)
 endfunction()
 
 function(vlt_add_module name)
-  cmake_parse_arguments(M "" "RC" "SOURCES;ART;DEPENDS" ${ARGN})
+  cmake_parse_arguments(M "WIN32_DLL" "RC" "SOURCES;ART;DEPENDS" ${ARGN})
   vlt_art_outputs(art_files ${M_ART})
 
   get_filename_component(rc_abs ${M_RC} ABSOLUTE)
@@ -66,7 +67,7 @@ function(vlt_add_module name)
   target_link_libraries(${name} PRIVATE vltplatform -Wl,--push-state,--no-as-needed -l:libc.so.6 -Wl,--pop-state)
   target_link_options(${name} PRIVATE -Wl,--no-undefined)
 
-  if(VLT_MINGW_CXX)
+  if(M_WIN32_DLL AND VLT_MINGW_CXX)
     vlt_add_win32_module(${name} RC ${rc_abs} SOURCES ${M_SOURCES} RC_DEPENDS ${art_files} ${M_DEPENDS})
   endif()
 endfunction()
