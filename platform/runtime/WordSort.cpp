@@ -14,23 +14,40 @@ constexpr std::u16string_view kSymbolOrder = u" \t!\"#$%&()*,./:;?@[\\]^_`{|}~+<
 
 enum Group : uint32_t { symbols, digits, latinLetters, otherLetters };
 
-enum Accent : uint8_t { none, acute, grave, circumflex, diaeresis, tilde, ring, cedilla, stroke };
+// In the order Windows sorts a letter's forms; an ordinal indicator sorts as its letter and a
+// superscript digit as its digit.
+enum Accent : uint8_t { none, ordinal, acute, grave, circumflex, diaeresis, tilde, ring, cedilla, stroke, superscript };
 
-// Latin-1's accented letters 0xC0-0xFF (capitals and small letters alike): the base letter and
-// its accent; two letters for a ligature, none for a character that has no base.
-struct Latin1Letter {
-    char base[3];
+// A character that sorts as other letters or digits with an accent: several for a ligature.
+struct Variant {
+    const char* base;
     Accent accent;
 };
 
-constexpr Latin1Letter kLatin1[32] = {
-    {"a", grave},     {"a", acute}, {"a", circumflex}, {"a", tilde},      {"a", diaeresis}, {"a", ring},
-    {"ae", none},     {"c", cedilla}, {"e", grave},    {"e", acute},      {"e", circumflex}, {"e", diaeresis},
-    {"i", grave},     {"i", acute}, {"i", circumflex}, {"i", diaeresis},  {"", none},       {"n", tilde},
-    {"o", grave},     {"o", acute}, {"o", circumflex}, {"o", tilde},      {"o", diaeresis}, {"", none},
-    {"o", stroke},    {"u", grave}, {"u", acute},      {"u", circumflex}, {"u", diaeresis}, {"y", acute},
-    {"", none},       {"ss", none},
+// Latin-1's letters 0xC0-0xDF; the small letters mirror them 0x20 above, but for y with diaeresis.
+constexpr Variant kLatin1[32] = {
+    {"a", grave},  {"a", acute}, {"a", circumflex}, {"a", tilde},      {"a", diaeresis}, {"a", ring},
+    {"ae", none},  {"c", cedilla}, {"e", grave},    {"e", acute},      {"e", circumflex}, {"e", diaeresis},
+    {"i", grave},  {"i", acute}, {"i", circumflex}, {"i", diaeresis},  {"d", stroke},    {"n", tilde},
+    {"o", grave},  {"o", acute}, {"o", circumflex}, {"o", tilde},      {"o", diaeresis}, {nullptr, none},
+    {"o", stroke}, {"u", grave}, {"u", acute},      {"u", circumflex}, {"u", diaeresis}, {"y", acute},
+    {"th", none},  {"ss", none},
 };
+
+Variant variantOf(char16_t c) {
+    switch (c) {
+    case 0xAA: return {"a", ordinal};
+    case 0xBA: return {"o", ordinal};
+    case 0xB9: return {"1", superscript};
+    case 0xB2: return {"2", superscript};
+    case 0xB3: return {"3", superscript};
+    case 0xF7: return {nullptr, none};
+    case 0xFF: return {"y", diaeresis};
+    case 0x152:
+    case 0x153: return {"oe", none};
+    default: return c >= 0xC0 && c <= 0xFF ? kLatin1[(c - 0xC0) & 0x1F] : Variant{nullptr, none};
+    }
+}
 
 struct Weight {
     uint32_t primary;
@@ -65,22 +82,16 @@ Weight plainWeight(char16_t c, bool upper) {
 
 void addWeights(char16_t c, std::vector<Weight>& out) {
     bool upper = lowerCase(c) != c;
-    char16_t lower = lowerCase(c);
-    if (lower == 0x153) {  // the oe ligature sorts as its two letters
-        out.push_back({primaryOf(latinLetters, u'o'), none, uint8_t(upper)});
-        out.push_back({primaryOf(latinLetters, u'e'), none, uint8_t(upper)});
+    Variant variant = variantOf(c);
+    if (!variant.base) {
+        out.push_back(plainWeight(c, upper));
         return;
     }
-    if (c >= 0xC0 && c <= 0xFF && c != 0xD7 && c != 0xF7) {
-        // The small letters mirror the capitals 0x20 above them, but for y with diaeresis.
-        constexpr Latin1Letter yDiaeresis{"y", diaeresis};
-        const Latin1Letter& letter = c == 0xFF ? yDiaeresis : kLatin1[(c - 0xC0) & 0x1F];
-        for (const char* base = letter.base; *base; ++base) {
-            out.push_back({primaryOf(latinLetters, char16_t(*base)), letter.accent, uint8_t(upper)});
-        }
-        if (*letter.base) return;
+    for (const char* base = variant.base; *base; ++base) {
+        Weight weight = plainWeight(char16_t(*base), upper);
+        weight.accent = variant.accent;
+        out.push_back(weight);
     }
-    out.push_back(plainWeight(c, upper));
 }
 
 SortKey keyOf(std::u16string_view text) {

@@ -115,6 +115,17 @@ TEST(WordSort, IgnoringCaseStillWeighsAccentsAndHyphens) {
                 lstrcmpiW);
 }
 
+TEST(WordSort, Latin1VariantsSortBesideTheirLettersAndDigits) {
+    expectOrder({{u"2"}, {u"\u00b2"}, {u"3"}, {u"a"}, {u"\u00aa"}, {u"\u00e3"}, {u"\u00e5"}, {u"ae", u"\u00e6"},
+                 {u"d"}, {u"\u00f0"}, {u"\u00d0"}, {u"e"}, {u"m"}, {u"o"}, {u"\u00ba"}, {u"t"}, {u"th", u"\u00fe"},
+                 {u"tz"}, {u"u"}, {u"x"}, {u"z"}},
+                lstrcmpW);
+    EXPECT_EQ(lstrcmpW(u"\u00aa", u"\u00e1"), -1);
+    EXPECT_EQ(lstrcmpW(u"\u00b9", u"\u00b2"), -1);
+    EXPECT_EQ(lstrcmpW(u"\u00b2", u"20"), -1);
+    EXPECT_EQ(lstrcmpW(u"\u00b3", u"3"), 1);
+}
+
 TEST(WordSort, SymbolOrder) {
     const std::u16string symbols = u" \t!\"#$%&()*,./:;?@[\\]^_`{|}~+<=>\u00d7\u00a7\u00b00a";
     SortGroups groups;
