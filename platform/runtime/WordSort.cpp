@@ -74,8 +74,9 @@ Weight plainWeight(char16_t c, bool upper) {
     if (lower >= u'a' && lower <= u'z') return {primaryOf(latinLetters, lower), none, uint8_t(upper)};
     size_t symbol = kSymbolOrder.find(c);
     if (symbol != std::u16string_view::npos) return {primaryOf(symbols, uint32_t(symbol)), none, 0};
+    // Letters of other scripts, and whatever lies beyond Latin-1, follow the Latin letters.
     bool hasCase = upperCase(c) != lower;
-    if (hasCase || c >= 0xC0) return {primaryOf(otherLetters, lower), none, uint8_t(upper)};
+    if (hasCase || c >= 0x100) return {primaryOf(otherLetters, lower), none, uint8_t(upper)};
     // Other symbols follow the measured ones, by code point.
     return {primaryOf(symbols, uint32_t(kSymbolOrder.size()) + c), none, 0};
 }

@@ -124,6 +124,7 @@ TEST(WordSort, Latin1VariantsSortBesideTheirLettersAndDigits) {
     EXPECT_EQ(lstrcmpW(u"\u00b9", u"\u00b2"), -1);
     EXPECT_EQ(lstrcmpW(u"\u00b2", u"20"), -1);
     EXPECT_EQ(lstrcmpW(u"\u00b3", u"3"), 1);
+    EXPECT_EQ(lstrcmpW(u"\u00f7", u"0"), -1) << "division sign is a symbol";
 }
 
 TEST(WordSort, SymbolOrder) {
