@@ -9,6 +9,7 @@ namespace {
 
 constexpr size_t kMaxNameLength = 255;
 constexpr std::u16string_view kForbidden = u"\\/:*?\"<>|";
+constexpr std::u16string_view kSeparators = u"\\/";
 
 bool isForbidden(char16_t c) { return c < 0x20 || kForbidden.find(c) != kForbidden.npos; }
 
@@ -30,19 +31,26 @@ std::optional<std::u16string> deviceNameOf(const std::string& hostName) {
     return name;
 }
 
+size_t lastSeparator(std::u16string_view path) { return path.find_last_of(kSeparators); }
+
 std::optional<std::vector<std::u16string>> splitDevicePath(std::u16string_view devicePath, DWORD& error) {
     error = ERROR_SUCCESS;
     if (devicePath.empty()) error = ERROR_PATH_NOT_FOUND;
     std::vector<std::u16string> names;
     size_t start = 0;
     while (error == ERROR_SUCCESS && start <= devicePath.size()) {
-        size_t end = devicePath.find(u'\\', start);
+        size_t end = devicePath.find_first_of(kSeparators, start);
         if (end == std::u16string_view::npos) end = devicePath.size();
         const std::u16string_view spelled = devicePath.substr(start, end - start);
         const std::u16string_view name = withoutTrailingDotsAndSpaces(spelled);
-        if (spelled == u"..") error = ERROR_ACCESS_DENIED;
-        else if (!spelled.empty() && spelled != u"." && !isDeviceName(name)) error = ERROR_INVALID_NAME;
-        else if (!name.empty()) names.emplace_back(name);
+        if (spelled == u"..") {
+            // The root is its own parent.
+            if (!names.empty()) names.pop_back();
+        } else if (!spelled.empty() && spelled != u"." && !isDeviceName(name)) {
+            error = ERROR_INVALID_NAME;
+        } else if (!name.empty()) {
+            names.emplace_back(name);
+        }
         start = end + 1;
     }
     if (error != ERROR_SUCCESS) return std::nullopt;

@@ -10,11 +10,14 @@
 
 namespace vlt::files {
 
-// Names from the root down; "." and empty names (doubled or trailing backslashes) drop out, and
+// Names from the root down, split at "\\" or "/"; "." and empty names (doubled or trailing
+// separators) drop out, ".." takes back the name before it but never climbs above the root, and
 // trailing dots and spaces are dropped from each name, as the device's file system does. Null
-// with `error` set for a path that could climb out ("..": ERROR_ACCESS_DENIED) or that holds a
-// name the device refuses (ERROR_INVALID_NAME).
+// with `error` set for a path that holds a name the device refuses (ERROR_INVALID_NAME).
 std::optional<std::vector<std::u16string>> splitDevicePath(std::u16string_view devicePath, DWORD& error);
+
+// Where the last "\\" or "/" of a path is, or npos.
+size_t lastSeparator(std::u16string_view path);
 
 // A name the device's file system can hold as it stands: not empty, not "." or "..", none of
 // \ / : * ? " < > | or control characters, no trailing dot or space, at most 255 characters.

@@ -1,3 +1,4 @@
+#include "files/DevicePath.h"
 #include "files/DeviceRoot.h"
 #include "files/DirectoryListing.h"
 #include "files/TickScan.h"
@@ -46,7 +47,7 @@ struct Matches {
 };
 
 Matches findMatches(std::u16string_view pattern) {
-    const size_t lastSlash = pattern.rfind(u'\\');
+    const size_t lastSlash = lastSeparator(pattern);
     const std::u16string_view folderPath = lastSlash == pattern.npos ? u"\\" : pattern.substr(0, lastSlash + 1);
     const std::u16string_view namePattern = lastSlash == pattern.npos ? pattern : pattern.substr(lastSlash + 1);
     if (namePattern.empty()) return {{}, ERROR_FILE_NOT_FOUND};

@@ -2,6 +2,8 @@
 
 #include "runtime/CaseFold.h"
 
+#include <algorithm>
+
 namespace vlt::files {
 
 WildcardPattern::WildcardPattern(std::u16string_view pattern) : folded_(foldCase(pattern)) {}
@@ -10,7 +12,15 @@ bool WildcardPattern::matches(std::u16string_view name) const {
     const std::u16string foldedName = foldCase(name);
     const std::u16string_view pattern = folded_;
     if (globMatches(pattern, foldedName)) return true;
-    return pattern.ends_with(u".*") && globMatches(pattern.substr(0, pattern.size() - 2), foldedName);
+    if (pattern.ends_with(u".*")) return globMatches(pattern.substr(0, pattern.size() - 2), foldedName);
+    if (pattern.ends_with(u".")) return matchesWithoutExtension(pattern.substr(0, pattern.size() - 1), foldedName);
+    return false;
+}
+
+// The name has no dot beyond those the pattern spells out, so none starts an extension.
+bool WildcardPattern::matchesWithoutExtension(std::u16string_view pattern, std::u16string_view name) {
+    auto dots = [](std::u16string_view text) { return std::count(text.begin(), text.end(), u'.'); };
+    return dots(name) == dots(pattern) && globMatches(pattern, name);
 }
 
 // Greedy walk that, on a mismatch, lets the latest "*" swallow one more character.

@@ -1,5 +1,6 @@
 // A FindFirstFileW name pattern: "*" any run of characters, "?" exactly one, ignoring case;
-// a pattern ending in ".*" also matches the name without that part, so "*.*" matches every name.
+// a pattern ending in ".*" also matches the name without that part, so "*.*" matches every name,
+// and one ending in "." matches names without an extension, so "*." finds those.
 #pragma once
 
 #include <string>
@@ -14,6 +15,7 @@ public:
 
 private:
     static bool globMatches(std::u16string_view pattern, std::u16string_view name);
+    static bool matchesWithoutExtension(std::u16string_view pattern, std::u16string_view name);
 
     std::u16string folded_;
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 using namespace vlt::gdi;
 
@@ -31,6 +32,41 @@ int firstLineTop(const RECT& rect, int textHeight, UINT format) {
     if (format & DT_VCENTER) return rect.top + (rect.bottom - rect.top) / 2 - textHeight / 2;
     if (format & DT_BOTTOM) return rect.bottom - textHeight;
     return rect.top;
+}
+
+// DT_EXPANDTABS puts a stop every this many average characters.
+constexpr int kCharactersPerTab = 8;
+
+// An empty text measures as no lines, yet as one line's height where DT_SINGLELINE asks for one.
+int measureEmptyText(RECT& rect, UINT format, int lineHeight) {
+    rect.right = rect.left;
+    rect.bottom = rect.top + ((format & DT_SINGLELINE) ? lineHeight : 0);
+    return lineHeight;
+}
+
+int measureLines(RECT& rect, const std::vector<vlt::text::TextLine>& lines, UINT format, int lineHeight) {
+    int textHeight = lineHeight * int(lines.size());
+    int widest = 0;
+    for (const auto& line : lines) widest = std::max(widest, line.width);
+    // A single line keeps the place DT_VCENTER or DT_BOTTOM gives it in the box.
+    int height = firstLineTop(rect, textHeight, format) - rect.top + textHeight;
+    rect.right = rect.left + widest;
+    rect.bottom = rect.top + height;
+    return height;
+}
+
+// Expanded tabs are drawn as blanks with the advance that reaches their stop.
+void drawLine(TextPainter& painter, Painter& clipped, int x, int y, const vlt::text::TextLine& line,
+              const vlt::text::TextLayout& layout, bool expandTabs) {
+    if (!expandTabs || line.text.find(u'\t') == std::u16string::npos) {
+        painter.drawRun(clipped, x, y, line.text, nullptr, line.underlined);
+        return;
+    }
+    std::vector<int> widths = layout.advances(line.text);
+    std::vector<INT> advances(widths.begin(), widths.end());
+    std::u16string blanked = line.text;
+    std::replace(blanked.begin(), blanked.end(), u'\t', u' ');
+    painter.drawRun(clipped, x, y, blanked, advances.data(), line.underlined);
 }
 
 }  // namespace
@@ -71,25 +107,24 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, LPRECT rect, UINT format) {
     if (!context || !text || !rect) return 0;
     TextPainter painter(*context);
     int lineHeight = painter.metrics().height;
-    auto lines = painter.layout().lines(textOf(text, count), format, rect->right - rect->left);
+    // Nothing to lay out: the rectangle stays as given, even under DT_CALCRECT.
+    if (count == 0) return lineHeight;
+    if (format & DT_SINGLELINE) format &= ~UINT(DT_WORDBREAK);
+    bool expandTabs = format & DT_EXPANDTABS;
+    auto layout = painter.layout(expandTabs ? kCharactersPerTab * painter.metrics().averageCharWidth : 0);
+    std::u16string_view content = textOf(text, count);
+    if ((format & DT_CALCRECT) && content.empty()) return measureEmptyText(*rect, format, lineHeight);
+    auto lines = layout.lines(content, format, rect->right - rect->left);
+    if (format & DT_CALCRECT) return measureLines(*rect, lines, format, lineHeight);
     int textHeight = lineHeight * int(lines.size());
-    if (format & DT_CALCRECT) {
-        int widest = 0;
-        for (const auto& line : lines) widest = std::max(widest, line.width);
-        // A single line keeps the place DT_VCENTER or DT_BOTTOM gives it in the box.
-        int height = firstLineTop(*rect, textHeight, format) - rect->top + textHeight;
-        rect->right = rect->left + widest;
-        rect->bottom = rect->top + height;
-        return height;
-    }
     RECT area = context->toDevice(*rect);
     Painter surface = context->painter();
     Painter clipped(surface.surface(), (format & DT_NOCLIP) ? surface.clip() : intersectRects(surface.clip(), area));
     int top = firstLineTop(area, textHeight, format);
     for (size_t i = 0; i < lines.size(); ++i) {
         const auto& line = lines[i];
-        painter.drawRun(clipped, lineLeft(area, line.width, format), top + int(i) * lineHeight,
-                        line.text, nullptr, line.underlined);
+        drawLine(painter, clipped, lineLeft(area, line.width, format), top + int(i) * lineHeight, line, layout,
+                 expandTabs);
     }
     return top - area.top + textHeight;
 }

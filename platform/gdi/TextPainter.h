@@ -14,7 +14,7 @@ public:
     explicit TextPainter(DeviceContext& dc);
 
     const text::FontMetrics& metrics() const { return font_.metrics; }
-    text::TextLayout layout() const { return text::TextLayout(font_.face); }
+    text::TextLayout layout(int tabStop = 0) const { return text::TextLayout(font_.face, tabStop); }
 
     // (x, y) is the top-left of the text cell, in device coordinates. `advances`, when given,
     // holds one advance a UTF-16 unit; `underlined` is the unit to underline or -1.

@@ -1,5 +1,7 @@
 #include "runtime/IntegerText.h"
 
+#include <algorithm>
+
 namespace vlt {
 
 namespace {
@@ -32,9 +34,22 @@ ParsedInteger parseInteger(std::u16string_view text, unsigned base) {
     }
     size_t firstDigit = at;
     uint32_t value = 0;
-    for (; at < text.size() && unsigned(digitValue(text[at])) < base; ++at) value = value * base + digitValue(text[at]);
+    // The magnitude stops growing once it is past any long, so it cannot wrap.
+    uint64_t magnitude = 0;
+    constexpr uint64_t pastLong = uint64_t(1) << 32;
+    for (; at < text.size() && unsigned(digitValue(text[at])) < base; ++at) {
+        value = value * base + digitValue(text[at]);
+        magnitude = std::min(magnitude * base + digitValue(text[at]), pastLong);
+    }
     if (at == firstDigit) return {};
-    return {negative ? 0u - value : value, at};
+    uint64_t limit = negative ? uint64_t(1) << 31 : (uint64_t(1) << 31) - 1;
+    int beyondLong = magnitude <= limit ? 0 : (negative ? -1 : 1);
+    return {negative ? 0u - value : value, at, beyondLong};
+}
+
+int32_t ParsedInteger::saturated() const {
+    if (beyondLong == 0) return int32_t(value);
+    return beyondLong > 0 ? INT32_MAX : INT32_MIN;
 }
 
 }  // namespace vlt

@@ -15,7 +15,7 @@ int swscanf(const WCHAR* text, const WCHAR* format, ...) {
 long _wtol(const WCHAR* text) {
     std::u16string_view rest = vlt::utf16View(text);
     while (!rest.empty() && vlt::isWideSpace(rest.front())) rest.remove_prefix(1);
-    return int32_t(vlt::parseInteger(rest, 10).value);
+    return vlt::parseInteger(rest, 10).saturated();
 }
 
 int _wtoi(const WCHAR* text) { return int(_wtol(text)); }

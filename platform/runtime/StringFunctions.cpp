@@ -2,6 +2,7 @@
 
 #include "runtime/CaseFold.h"
 #include "runtime/Utf.h"
+#include "runtime/WordSort.h"
 
 namespace {
 
@@ -35,9 +36,13 @@ VLT_API LPWSTR lstrcpynW(LPWSTR dest, LPCWSTR src, int maxUnits) {
 
 VLT_API LPWSTR lstrcatW(LPWSTR dest, LPCWSTR src) { return wcscat(dest, orEmpty(src)); }
 
-VLT_API int lstrcmpW(LPCWSTR a, LPCWSTR b) { return compareUnits(orEmpty(a), orEmpty(b), SIZE_MAX, false); }
+VLT_API int lstrcmpW(LPCWSTR a, LPCWSTR b) {
+    return vlt::compareWordSort(vlt::utf16View(a), vlt::utf16View(b), vlt::CaseRule::matters);
+}
 
-VLT_API int lstrcmpiW(LPCWSTR a, LPCWSTR b) { return compareUnits(orEmpty(a), orEmpty(b), SIZE_MAX, true); }
+VLT_API int lstrcmpiW(LPCWSTR a, LPCWSTR b) {
+    return vlt::compareWordSort(vlt::utf16View(a), vlt::utf16View(b), vlt::CaseRule::ignored);
+}
 
 size_t wcslen(const WCHAR* text) { return vlt::utf16Length(text); }
 

@@ -20,10 +20,25 @@ size_t wordEnd(std::u16string_view text, size_t at) {
 }  // namespace
 
 int TextLayout::width(std::u16string_view text) const {
-    if (!face_) return 0;
     int total = 0;
-    forEachCodePoint(text, [&](char32_t c) { total += face_->advance(c); });
+    forEachCodePoint(text, [&](char32_t c) { total += advance(c, total); });
     return total;
+}
+
+std::vector<int> TextLayout::advances(std::u16string_view text) const {
+    std::vector<int> result;
+    int pen = 0;
+    forEachCodePoint(text, [&](char32_t c) {
+        result.push_back(advance(c, pen));
+        pen += result.back();
+        if (c > 0xFFFF) result.push_back(0);
+    });
+    return result;
+}
+
+int TextLayout::advance(char32_t c, int pen) const {
+    if (c == u'\t' && tabStop_ > 0) return (pen / tabStop_ + 1) * tabStop_ - pen;
+    return face_ ? face_->advance(c) : 0;
 }
 
 std::vector<TextLine> TextLayout::lines(std::u16string_view text, UINT format, int maxWidth) const {

@@ -20,13 +20,19 @@ struct TextLine {
 
 class TextLayout {
 public:
-    explicit TextLayout(FontFace* face) : face_(face) {}
+    // `tabStop`, when positive, is the distance between the stops a tab advances to.
+    explicit TextLayout(FontFace* face, int tabStop = 0) : face_(face), tabStop_(tabStop) {}
 
+    // Tabs reach their stops counted from the start of `text`.
     int width(std::u16string_view text) const;
+    // What each UTF-16 unit advances the pen, the low half of a surrogate pair by nothing.
+    std::vector<int> advances(std::u16string_view text) const;
     // `maxWidth` is what DT_WORDBREAK and DT_END_ELLIPSIS fit into.
     std::vector<TextLine> lines(std::u16string_view text, UINT format, int maxWidth) const;
 
 private:
+    // With the pen `pen` pixels into the line.
+    int advance(char32_t c, int pen) const;
     std::vector<std::u16string_view> paragraphs(std::u16string_view text, UINT format) const;
     TextLine stripPrefixes(std::u16string_view paragraph, UINT format) const;
     // Honours the alignment and DT_EDITCONTROL of `format`.
@@ -39,6 +45,7 @@ private:
     void fitWithEllipsis(TextLine& line, int maxWidth) const;
 
     FontFace* face_;
+    int tabStop_;
 };
 
 }  // namespace vlt::text

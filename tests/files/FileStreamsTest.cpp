@@ -49,7 +49,7 @@ TEST_F(FileStreamsTest, WfopenRefusesFoldersFifosEscapesAndOddModes) {
         LPCWSTR mode;
     } refused[] = {
         {u"\\Folder", u"rb"}, {u"\\pipe", u"rb"}, {u"\\pipe", u"wb"}, {u"\\", u"wb"},
-        {u"\\Storage Card", u"rb"}, {u"\\..\\escape.txt", u"wb"}, {u"\\Missing\\x.txt", u"wb"},
+        {u"\\Storage Card", u"rb"}, {u"\\Missing\\x.txt", u"wb"},
         {u"\\x.txt", u"wx"}, {u"\\x.txt", u""}, {nullptr, u"rb"}, {u"\\x.txt", nullptr},
     };
     for (const auto& c : refused) {
@@ -59,6 +59,12 @@ TEST_F(FileStreamsTest, WfopenRefusesFoldersFifosEscapesAndOddModes) {
         if (stream) std::fclose(stream);
     }
     EXPECT_FALSE(fs::exists(root() + "/x.txt"));
+
+    // ".." at the root stays at the root.
+    FILE* stream = _wfopen(u"\\..\\escape.txt", u"wb");
+    ASSERT_NE(stream, nullptr);
+    std::fclose(stream);
+    EXPECT_TRUE(fs::exists(root() + "/escape.txt"));
     EXPECT_FALSE(fs::exists(fs::path(root()).parent_path() / "escape.txt"));
 }
 

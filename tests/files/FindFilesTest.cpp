@@ -55,6 +55,13 @@ TEST_F(FindFilesTest, WildcardsFollowWin32Rules) {
         {u"\\Docs\\*b*", {u"a.b.c", u"Sky.BMP", u"sky.bmp2"}},
         {u"\\docs\\README", {u"readme"}},
         {u"\\Docs", {u"Docs"}},
+        {u"\\Docs\\*.", {u"readme", u"x", u"xy"}},
+        {u"\\Docs\\x*.", {u"x", u"xy"}},
+        {u"\\Docs\\a.*.", {}},
+        {u"\\Docs\\a.b.?.", {u"a.b.c"}},
+        {u"/Docs/*.bmp", {u"Sky.BMP"}},
+        {u"\\Docs/SKY.*", {u"Sky.BMP", u"sky.bmp2"}},
+        {u"\\Docs\\..\\..\\Docs\\x?", {u"xy"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.pattern, c.pattern + std::char_traits<char16_t>::length(c.pattern)));

@@ -24,18 +24,12 @@ protected:
 
 TEST_F(PathEscapeTest, HostilePathsAreRefused) {
     const std::u16string hostile[] = {
-        u"\\..\\outside\\secret.txt",
-        u"\\a\\..\\..\\outside\\secret.txt",
-        u"\\..",
-        u"..\\outside",
-        u"\\a\\inner\\..\\..\\..\\outside",
-        u"\\a/../../outside",
-        u"\\../outside/secret.txt",
         u"\\out\\secret.txt",
         u"\\out",
         u"\\OUT\\secret.txt",
         u"\\Storage Card\\up\\secret.txt",
-        u"\\storage card\\..\\..\\outside",
+        u"/Storage Card/up/secret.txt",
+        u"/out/secret.txt",
         u"\\Storage Card\\rootward\\inner",
         u"\\dangling",
         std::u16string(u"\\a\0\\..\\..\\outside", 18),
@@ -47,7 +41,7 @@ TEST_F(PathEscapeTest, HostilePathsAreRefused) {
 }
 
 TEST_F(PathEscapeTest, RefusedPathsFailEveryCallWithoutTouchingTheHost) {
-    const LPCWSTR escapes[] = {u"\\..\\outside\\secret.txt", u"\\out\\secret.txt", u"\\dangling"};
+    const LPCWSTR escapes[] = {u"\\Storage Card\\up\\secret.txt", u"\\out\\secret.txt", u"\\dangling"};
     for (LPCWSTR path : escapes) {
         SCOPED_TRACE(std::string(path, path + std::char_traits<char16_t>::length(path)));
         EXPECT_EQ(GetFileAttributesW(path), INVALID_FILE_ATTRIBUTES);
@@ -64,6 +58,41 @@ TEST_F(PathEscapeTest, RefusedPathsFailEveryCallWithoutTouchingTheHost) {
     WIN32_FIND_DATAW data;
     EXPECT_EQ(FindFirstFileW(u"\\out\\*.*", &data), INVALID_HANDLE_VALUE);
     EXPECT_EQ(FindFirstFileW(u"\\a\\..\\..\\outside\\*.*", &data), INVALID_HANDLE_VALUE);
+}
+
+// ".." takes back the name before it; at the root it stays there, as the root is its own parent.
+TEST_F(PathEscapeTest, DotDotResolvesWithinTheRoot) {
+    const struct {
+        const char16_t* path;
+        std::string hostPath;
+    } cases[] = {
+        {u"\\..\\outside\\secret.txt", root() + "/outside/secret.txt"},
+        {u"\\a\\..\\..\\outside\\secret.txt", root() + "/outside/secret.txt"},
+        {u"\\..", root()},
+        {u"..\\outside", root() + "/outside"},
+        {u"\\a\\inner\\..\\..\\..\\outside", root() + "/outside"},
+        {u"\\a/../../outside", root() + "/outside"},
+        {u"\\../outside/secret.txt", root() + "/outside/secret.txt"},
+        {u"\\storage card\\..\\..\\outside", root() + "/outside"},
+        {u"\\a\\inner\\..\\inner\\kept.txt", root() + "/a/inner/kept.txt"},
+        {u"\\Storage Card\\..\\a", root() + "/a"},
+        {u"\\a\\..\\Storage Card\\x.bmp", card() + "/x.bmp"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.path, c.path + std::char_traits<char16_t>::length(c.path)));
+        EXPECT_EQ(files::hostPathFor(c.path), c.hostPath);
+    }
+    EXPECT_EQ(GetFileAttributesW(u"\\..\\outside\\secret.txt"), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_PATH_NOT_FOUND));
+    EXPECT_EQ(GetFileAttributesW(u"\\a\\..\\..\\a\\inner\\kept.txt"), DWORD(FILE_ATTRIBUTE_ARCHIVE));
+}
+
+TEST_F(PathEscapeTest, SlashSeparatesLikeBackslash) {
+    EXPECT_EQ(files::hostPathFor(u"/a/inner/kept.txt"), root() + "/a/inner/kept.txt");
+    EXPECT_EQ(files::hostPathFor(u"\\a/inner\\kept.txt"), root() + "/a/inner/kept.txt");
+    EXPECT_EQ(files::hostPathFor(u"//a//inner/"), root() + "/a/inner");
+    EXPECT_EQ(files::hostPathFor(u"/Storage Card/x.bmp"), card() + "/x.bmp");
+    EXPECT_EQ(GetFileAttributesW(u"/a/inner/kept.txt"), DWORD(FILE_ATTRIBUTE_ARCHIVE));
 }
 
 TEST_F(PathEscapeTest, HarmlessPathsResolveInsideTheRoot) {

@@ -283,6 +283,78 @@ TEST_F(DrawText, EndEllipsisShortensAnOverlongLine) {
     EXPECT_LE(measured.right, rect.right);
 }
 
+TEST_F(DrawText, SingleLineWinsOverWordBreak) {
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(target_.dc(), &metrics);
+    RECT narrow{0, 0, extent(u"alpha ").cx, 60};
+    UINT format = DT_SINGLELINE | DT_WORDBREAK;
+    EXPECT_EQ(DrawTextW(target_.dc(), u"alpha beta gamma", -1, &narrow, DT_CALCRECT | format), metrics.tmHeight);
+    EXPECT_EQ(narrow.right, extent(u"alpha beta gamma").cx);
+    EXPECT_EQ(narrow.bottom, metrics.tmHeight);
+    EXPECT_EQ(draw(u"alpha beta gamma", {0, 0, extent(u"alpha ").cx, 60}, format), metrics.tmHeight);
+}
+
+// Stops every eight average characters, counted from the start of each line.
+TEST_F(DrawText, ExpandTabsAdvancesToTheNextStop) {
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(target_.dc(), &metrics);
+    const int stop = 8 * metrics.tmAveCharWidth;
+    struct Case {
+        const char16_t* text;
+        int width;
+    } cases[] = {
+        {u"\t", stop},
+        {u"a\t", stop},
+        {u"a\tb", stop + extent(u"b").cx},
+        {u"\t\t", 2 * stop},
+        {u"abcdefghijklmnopq\tb", (extent(u"abcdefghijklmnopq").cx / stop + 1) * stop + extent(u"b").cx},
+        {u"ab\tc\td", 2 * stop + extent(u"d").cx},
+        {u"x\n\ty", stop + extent(u"y").cx},
+    };
+    for (const Case& c : cases) {
+        RECT box{5, 0, 500, 60};
+        DrawTextW(target_.dc(), c.text, -1, &box, DT_CALCRECT | DT_EXPANDTABS);
+        EXPECT_EQ(box.right - box.left, c.width) << vlt::toUtf8(c.text);
+    }
+    RECT plain{5, 0, 500, 60};
+    DrawTextW(target_.dc(), u"a\tb", -1, &plain, DT_CALCRECT | DT_SINGLELINE);
+    EXPECT_EQ(plain.right - plain.left, extent(u"a\tb").cx);
+
+    draw(u"\tb", {0, 0, 200, 60}, DT_EXPANDTABS | DT_SINGLELINE | DT_NOPREFIX);
+    EXPECT_GE(inkBounds(target_).left, stop);
+}
+
+// Measured under Wine: nothing to draw still answers one line's height.
+TEST_F(DrawText, EmptyTextAndZeroCount) {
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(target_.dc(), &metrics);
+    const int line = metrics.tmHeight;
+    struct Case {
+        const char16_t* text;
+        int count;
+        UINT format;
+        RECT after;
+    } cases[] = {
+        {u"", -1, DT_CALCRECT, {10, 10, 10, 10}},
+        {u"", -1, DT_CALCRECT | DT_WORDBREAK, {10, 10, 10, 10}},
+        {u"", -1, DT_CALCRECT | DT_SINGLELINE, {10, 10, 10, 10 + line}},
+        {u"", -1, DT_CALCRECT | DT_SINGLELINE | DT_VCENTER, {10, 10, 10, 10 + line}},
+        {u"Card", 0, DT_CALCRECT, {10, 10, 100, 100}},
+        {u"Card", 0, DT_CALCRECT | DT_SINGLELINE, {10, 10, 100, 100}},
+        {u"Card", 0, 0, {10, 10, 100, 100}},
+        {u"", -1, 0, {10, 10, 100, 100}},
+    };
+    for (const Case& c : cases) {
+        RECT rect{10, 10, 100, 100};
+        EXPECT_EQ(DrawTextW(target_.dc(), c.text, c.count, &rect, c.format), line) << c.format;
+        EXPECT_EQ(rect.left, c.after.left);
+        EXPECT_EQ(rect.top, c.after.top);
+        EXPECT_EQ(rect.right, c.after.right) << c.format << " count " << c.count;
+        EXPECT_EQ(rect.bottom, c.after.bottom) << c.format << " count " << c.count;
+    }
+    EXPECT_TRUE(target_.marked().empty());
+}
+
 TEST(ExtTextOut, OpaqueRectangleAndExplicitAdvances) {
     TargetBuffer target(100, 30);
     SetBkColor(target.dc(), RGB(0, 255, 0));

@@ -12,7 +12,7 @@ struct WtolCase {
 
 class Wtol : public ::testing::TestWithParam<WtolCase> {};
 
-TEST_P(Wtol, ReadsLikeTheDeviceRuntime) {
+TEST_P(Wtol, ReadsLikeTheRuntime) {
     EXPECT_EQ(_wtol(GetParam().text), GetParam().expected);
     EXPECT_EQ(_wtoi(GetParam().text), int(GetParam().expected));
 }
@@ -21,9 +21,15 @@ INSTANTIATE_TEST_SUITE_P(Texts, Wtol,
                          ::testing::Values(WtolCase{u"128", 128}, WtolCase{u" -12", -12}, WtolCase{u"\t+7x", 7},
                                            WtolCase{u"abc", 0}, WtolCase{u"", 0}, WtolCase{u"- 5", 0},
                                            WtolCase{u"0x10", 0}, WtolCase{u"-116", -116},
-                                           WtolCase{u"2147483647", INT32_MAX}, WtolCase{u"2147483648", INT32_MIN},
-                                           WtolCase{u"4294967297", 1},
-                                           WtolCase{u"99999999999999999999999", -159383553}));
+                                           WtolCase{u"2147483647", INT32_MAX}, WtolCase{u"-2147483648", INT32_MIN}));
+
+// Past the range of a 32-bit long the value stops at its end instead of wrapping (Wine agrees).
+INSTANTIATE_TEST_SUITE_P(OutOfRange, Wtol,
+                         ::testing::Values(WtolCase{u"2147483648", INT32_MAX}, WtolCase{u"-2147483649", INT32_MIN},
+                                           WtolCase{u"4294967297", INT32_MAX}, WtolCase{u"-4294967296", INT32_MIN},
+                                           WtolCase{u"99999999999999999999999", INT32_MAX},
+                                           WtolCase{u" -99999999999999999999999x", INT32_MIN},
+                                           WtolCase{u"000000000000000000002147483647", INT32_MAX}));
 
 TEST(Swscanf, HexAfterTheSkippedPrefix) {
     unsigned value = 7;
