@@ -1,5 +1,6 @@
 #include "controls/Dialog.h"
 
+#include "controls/DialogNavigation.h"
 #include "controls/StylePainter.h"
 
 namespace vlt::controls {
@@ -72,6 +73,7 @@ LRESULT Dialog::defaultHandling(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETFONT: return LRESULT(font_);
     case DM_GETDEFID: return MAKELRESULT(defaultId_, DC_HASDEFID);
     case DM_SETDEFID: defaultId_ = int(wParam); return TRUE;
+    case WM_NEXTDLGCTL: focusNext(wParam, lParam); return 0;
     case WM_DESTROY: {
         enableOwner();
         restoreFocus();
@@ -82,6 +84,12 @@ LRESULT Dialog::defaultHandling(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     }
     return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+// lParam's low word says whether wParam is the control itself or the direction (non-zero: back).
+void Dialog::focusNext(WPARAM wParam, LPARAM lParam) {
+    HWND target = LOWORD(lParam) ? reinterpret_cast<HWND>(wParam) : nextTabStop(window_, GetFocus(), wParam != 0);
+    focusControl(target);
 }
 
 // Erasing, not painting, lays the face: a procedure that paints part of its client area

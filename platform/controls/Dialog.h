@@ -34,6 +34,8 @@ public:
 
 private:
     void eraseWithFace(HDC dc) const;
+    // WM_NEXTDLGCTL.
+    void focusNext(WPARAM wParam, LPARAM lParam);
     void enableOwner();
     void restoreFocus();
 

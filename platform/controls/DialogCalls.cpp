@@ -135,6 +135,11 @@ VLT_API HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
     return nextTabStop(dialog, control, previous);
 }
 
+VLT_API HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous) {
+    // Without a control the search starts from the last child (or the first, going back).
+    return nextInGroup(control ? control : edgeChild(dialog, !previous), previous);
+}
+
 VLT_API BOOL IsDialogMessageW(HWND dialog, LPMSG msg) {
     if (!msg || !insideDialog(dialog, msg->hwnd)) return FALSE;
     if (translateDialogKey(dialog, *msg)) return TRUE;
