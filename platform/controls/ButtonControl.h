@@ -27,7 +27,9 @@ private:
     DWORD kind() const { return style() & BS_TYPEMASK; }
     void press(bool down);
     bool contains(POINT point) const;
+    UINT highestCheck() const;
     void click();
+    void checkWithinGroup();
     void drawOwner(HDC dc, const RECT& client) const;
 
     UINT check_ = BST_UNCHECKED;
