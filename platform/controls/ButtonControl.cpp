@@ -1,5 +1,6 @@
 #include "controls/ButtonControl.h"
 
+#include "controls/DefaultFrame.h"
 #include "controls/DialogNavigation.h"
 #include "controls/StylePainter.h"
 
@@ -63,6 +64,11 @@ bool ButtonControl::keyUp(WPARAM virtualKey) {
         click();
     }
     return true;
+}
+
+void ButtonControl::focusChanged(bool gained) {
+    if (kind() == BS_PUSHBUTTON || kind() == BS_DEFPUSHBUTTON) pushButtonFocusChanged(window(), gained);
+    invalidate();
 }
 
 LRESULT ButtonControl::dialogCode() const {

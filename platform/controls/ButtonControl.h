@@ -19,6 +19,8 @@ private:
     void penMove(const PenEvent& pen) override { press(contains(pen.at)); }
     void penUp(const PenEvent& pen) override;
     void captureLost() override { press(false); }
+    // A push button in a dialog takes the default frame with the focus.
+    void focusChanged(bool gained) override;
     // Space presses the button and clicks it as it comes up.
     bool keyDown(WPARAM virtualKey, bool alt) override;
     bool keyUp(WPARAM virtualKey) override;

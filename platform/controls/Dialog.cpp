@@ -1,5 +1,6 @@
 #include "controls/Dialog.h"
 
+#include "controls/DefaultFrame.h"
 #include "controls/DialogNavigation.h"
 #include "controls/StylePainter.h"
 
@@ -71,8 +72,11 @@ LRESULT Dialog::defaultHandling(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND: eraseWithFace(reinterpret_cast<HDC>(wParam)); return 1;
     case WM_CLOSE: PostMessageW(window_, WM_COMMAND, IDCANCEL, 0); return 0;
     case WM_GETFONT: return LRESULT(font_);
-    case DM_GETDEFID: return MAKELRESULT(defaultId_, DC_HASDEFID);
-    case DM_SETDEFID: defaultId_ = int(wParam); return TRUE;
+    case DM_GETDEFID: return defaultId_ ? MAKELRESULT(defaultId_, DC_HASDEFID) : 0;
+    case DM_SETDEFID:
+        defaultId_ = int(wParam);
+        defaultButtonChanged(window_);
+        return TRUE;
     case WM_NEXTDLGCTL: focusNext(wParam, lParam); return 0;
     case WM_DESTROY: {
         enableOwner();

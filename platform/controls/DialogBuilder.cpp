@@ -71,6 +71,7 @@ bool createItem(HWND dialog, const DialogItemTemplate& item, HINSTANCE instance,
                                    instance, nullptr);
     if (!control) return false;
     SendMessageW(control, WM_SETFONT, WPARAM(font), FALSE);
+    if (SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON) Dialog::of(dialog)->noteTemplateDefault(int(item.id));
     return true;
 }
 
