@@ -81,25 +81,27 @@ TEST_F(DefaultFrameTest, WithoutADefaultButtonTheFrameLeavesWithTheFocus) {
     EXPECT_EQ(commandCount(IDOK, BN_CLICKED), 1);
 }
 
-// The delete question: Tab from Yes to No moves the frame to No, and Enter answers No.
+// The delete question: Tab or an arrow from Yes to No moves the frame to No, and Enter answers No.
 TEST_F(DefaultFrameTest, QuestionShowsTheFrameOnTheAnswerEnterGives) {
-    DWORD yesKind = 0;
-    DWORD noKind = 0;
-    COLORREF noEdge = 0;
-    int answer = 0;
-    runWithSteps({[] { pressKey(VK_TAB); },
-                  [&] {
-                      HWND box = GetParent(GetFocus());
-                      yesKind = kindOf(GetDlgItem(box, IDYES));
-                      noKind = kindOf(GetDlgItem(box, IDNO));
-                      noEdge = leftEdge(GetDlgItem(box, IDNO));
-                      pressKey(VK_RETURN);
-                  }},
-                 [&] { answer = MessageBoxW(nullptr, u"Delete ?", u"Files", MB_YESNO | MB_ICONQUESTION); });
-    EXPECT_EQ(answer, IDNO);
-    EXPECT_EQ(noKind, DWORD(BS_DEFPUSHBUTTON));
-    EXPECT_EQ(yesKind, DWORD(BS_PUSHBUTTON));
-    EXPECT_EQ(noEdge, frameBlack);
+    for (BYTE move : {BYTE(VK_TAB), BYTE(VK_RIGHT), BYTE(VK_DOWN)}) {
+        DWORD yesKind = 0;
+        DWORD noKind = 0;
+        COLORREF noEdge = 0;
+        int answer = 0;
+        runWithSteps({[move] { pressKey(move); },
+                      [&] {
+                          HWND box = GetParent(GetFocus());
+                          yesKind = kindOf(GetDlgItem(box, IDYES));
+                          noKind = kindOf(GetDlgItem(box, IDNO));
+                          noEdge = leftEdge(GetDlgItem(box, IDNO));
+                          pressKey(VK_RETURN);
+                      }},
+                     [&] { answer = MessageBoxW(nullptr, u"Delete ?", u"Files", MB_YESNO | MB_ICONQUESTION); });
+        EXPECT_EQ(answer, IDNO) << "key " << int(move);
+        EXPECT_EQ(noKind, DWORD(BS_DEFPUSHBUTTON)) << "key " << int(move);
+        EXPECT_EQ(yesKind, DWORD(BS_PUSHBUTTON)) << "key " << int(move);
+        EXPECT_EQ(noEdge, frameBlack) << "key " << int(move);
+    }
 }
 
 }  // namespace
