@@ -33,7 +33,7 @@ std::vector<DialogItem> controlsOf(HWND dialog) {
     return controls;
 }
 
-// The element `step` places on from `at`, going round the end.
+// The index one step on (or back) from `at`, going round the end.
 size_t cyclicStep(size_t at, size_t count, bool backwards) {
     return backwards ? (at + count - 1) % count : (at + 1) % count;
 }
