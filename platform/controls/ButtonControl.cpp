@@ -1,6 +1,10 @@
 #include "controls/ButtonControl.h"
 
+#include "controls/DefaultFrame.h"
+#include "controls/DialogNavigation.h"
 #include "controls/StylePainter.h"
+
+#include <algorithm>
 
 namespace vlt::controls {
 
@@ -13,10 +17,15 @@ bool ButtonControl::isCheckBox(DWORD style) {
 LRESULT ButtonControl::ownMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_NCHITTEST: return kind() == BS_GROUPBOX ? HTTRANSPARENT : HTCLIENT;
-    case BM_CLICK: click(); return 0;
+    // As a tap would: the focus comes first.
+    case BM_CLICK:
+        if (kind() == BS_GROUPBOX) return 0;
+        SetFocus(window());
+        click();
+        return 0;
     case BM_GETCHECK: return check_;
     case BM_SETCHECK:
-        check_ = UINT(wParam) & (BST_CHECKED | BST_INDETERMINATE);
+        check_ = std::min(UINT(wParam), highestCheck());
         invalidate();
         return 0;
     case BM_GETSTATE: return check_ | (pressed_ ? BST_PUSHED : 0) | (focused() ? BST_FOCUS : 0);
@@ -57,6 +66,11 @@ bool ButtonControl::keyUp(WPARAM virtualKey) {
     return true;
 }
 
+void ButtonControl::focusChanged(bool gained) {
+    if (kind() == BS_PUSHBUTTON || kind() == BS_DEFPUSHBUTTON) pushButtonFocusChanged(window(), gained);
+    invalidate();
+}
+
 LRESULT ButtonControl::dialogCode() const {
     switch (kind()) {
     case BS_DEFPUSHBUTTON: return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
@@ -79,10 +93,28 @@ bool ButtonControl::contains(POINT point) const {
     return PtInRect(&client, point);
 }
 
+// Push buttons and group boxes hold no check; three-state kinds also hold BST_INDETERMINATE.
+UINT ButtonControl::highestCheck() const {
+    if (kind() == BS_3STATE || kind() == BS_AUTO3STATE) return BST_INDETERMINATE;
+    return isCheckBox(style()) ? BST_CHECKED : BST_UNCHECKED;
+}
+
 void ButtonControl::click() {
-    if (kind() == BS_AUTOCHECKBOX) SendMessageW(window(), BM_SETCHECK, check_ == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED, 0);
-    if (kind() == BS_AUTORADIOBUTTON) SendMessageW(window(), BM_SETCHECK, BST_CHECKED, 0);
+    switch (kind()) {
+    case BS_AUTOCHECKBOX: SendMessageW(window(), BM_SETCHECK, check_ == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED, 0); break;
+    case BS_AUTO3STATE: SendMessageW(window(), BM_SETCHECK, (check_ + 1) % (BST_INDETERMINATE + 1), 0); break;
+    case BS_AUTORADIOBUTTON: checkWithinGroup(); break;
+    }
     notifyCommand(BN_CLICKED);
+}
+
+// An automatic radio button takes the check from the other automatic ones of its group.
+void ButtonControl::checkWithinGroup() {
+    for (HWND member : groupMembers(window())) {
+        bool autoRadio = (GetWindowLongW(member, GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
+        if (member != window() && autoRadio) SendMessageW(member, BM_SETCHECK, BST_UNCHECKED, 0);
+    }
+    SendMessageW(window(), BM_SETCHECK, BST_CHECKED, 0);
 }
 
 void ButtonControl::draw(HDC dc, const RECT& client) const {
@@ -95,7 +127,7 @@ void ButtonControl::draw(HDC dc, const RECT& client) const {
     }
     if (isCheckBox(style())) {
         StylePainter::fill(dc, client, StylePainter::faceColor);
-        StylePainter::checkBox(dc, client, text(), check_ == BST_CHECKED, look);
+        StylePainter::checkBox(dc, client, text(), check_, look);
         return;
     }
     StylePainter::pushButton(dc, client, text(), look);

@@ -19,6 +19,8 @@ private:
     void penMove(const PenEvent& pen) override { press(contains(pen.at)); }
     void penUp(const PenEvent& pen) override;
     void captureLost() override { press(false); }
+    // A push button in a dialog takes the default frame with the focus.
+    void focusChanged(bool gained) override;
     // Space presses the button and clicks it as it comes up.
     bool keyDown(WPARAM virtualKey, bool alt) override;
     bool keyUp(WPARAM virtualKey) override;
@@ -27,7 +29,9 @@ private:
     DWORD kind() const { return style() & BS_TYPEMASK; }
     void press(bool down);
     bool contains(POINT point) const;
+    UINT highestCheck() const;
     void click();
+    void checkWithinGroup();
     void drawOwner(HDC dc, const RECT& client) const;
 
     UINT check_ = BST_UNCHECKED;

@@ -1,5 +1,7 @@
 #include "controls/Dialog.h"
 
+#include "controls/DefaultFrame.h"
+#include "controls/DialogNavigation.h"
 #include "controls/StylePainter.h"
 
 namespace vlt::controls {
@@ -70,8 +72,12 @@ LRESULT Dialog::defaultHandling(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND: eraseWithFace(reinterpret_cast<HDC>(wParam)); return 1;
     case WM_CLOSE: PostMessageW(window_, WM_COMMAND, IDCANCEL, 0); return 0;
     case WM_GETFONT: return LRESULT(font_);
-    case DM_GETDEFID: return MAKELRESULT(defaultId_, DC_HASDEFID);
-    case DM_SETDEFID: defaultId_ = int(wParam); return TRUE;
+    case DM_GETDEFID: return defaultId_ ? MAKELRESULT(defaultId_, DC_HASDEFID) : 0;
+    case DM_SETDEFID:
+        defaultId_ = int(wParam);
+        defaultButtonChanged(window_);
+        return TRUE;
+    case WM_NEXTDLGCTL: focusNext(wParam, lParam); return 0;
     case WM_DESTROY: {
         enableOwner();
         restoreFocus();
@@ -82,6 +88,12 @@ LRESULT Dialog::defaultHandling(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     }
     return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+// lParam's low word says whether wParam is the control itself or the direction (non-zero: back).
+void Dialog::focusNext(WPARAM wParam, LPARAM lParam) {
+    HWND target = LOWORD(lParam) ? reinterpret_cast<HWND>(wParam) : nextTabStop(window_, GetFocus(), wParam != 0);
+    focusControl(target);
 }
 
 // Erasing, not painting, lays the face: a procedure that paints part of its client area

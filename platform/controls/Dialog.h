@@ -26,6 +26,10 @@ public:
     INT_PTR result() const { return result_; }
     // Enables the owner again, hides the dialog and gives the focus back to where it was.
     void end(INT_PTR result);
+    // The template's first BS_DEFPUSHBUTTON is the default until DM_SETDEFID says otherwise.
+    void noteTemplateDefault(int id) {
+        if (!defaultId_) defaultId_ = id;
+    }
     // A modal dialog takes the stylus from whoever held it and disables its owner from before
     // WM_INITDIALOG until it ends or is destroyed.
     void beginModal(HWND owner);
@@ -34,6 +38,8 @@ public:
 
 private:
     void eraseWithFace(HDC dc) const;
+    // WM_NEXTDLGCTL.
+    void focusNext(WPARAM wParam, LPARAM lParam);
     void enableOwner();
     void restoreFocus();
 
@@ -42,7 +48,7 @@ private:
     DialogBaseUnits units_;
     bool ended_ = false;
     INT_PTR result_ = 0;
-    int defaultId_ = IDOK;
+    int defaultId_ = 0;  // none: Enter then stands for IDOK
     HWND disabledOwner_ = nullptr;
     HWND focusBefore_ = nullptr;
 };

@@ -18,7 +18,8 @@ constexpr size_t trustedTemplateSize = size_t(1) << 20;
 
 HFONT dialogFont(const DialogTemplate& dialogTemplate) {
     LOGFONTW font{};
-    font.lfHeight = -(dialogTemplate.pointSize ? dialogTemplate.pointSize : 9) * pixelsPerInch / pointsPerInch;
+    // Rounded as MulDiv rounds: 8 points are 11 pixels, not 10.
+    font.lfHeight = -mulDiv(dialogTemplate.pointSize ? dialogTemplate.pointSize : 9, pixelsPerInch, pointsPerInch);
     font.lfWeight = dialogTemplate.weight ? dialogTemplate.weight : FW_NORMAL;
     font.lfItalic = dialogTemplate.italic;
     std::u16string face = dialogTemplate.faceName.empty() ? u"System" : dialogTemplate.faceName;
@@ -70,6 +71,7 @@ bool createItem(HWND dialog, const DialogItemTemplate& item, HINSTANCE instance,
                                    instance, nullptr);
     if (!control) return false;
     SendMessageW(control, WM_SETFONT, WPARAM(font), FALSE);
+    if (SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON) Dialog::of(dialog)->noteTemplateDefault(int(item.id));
     return true;
 }
 
@@ -103,6 +105,8 @@ HWND buildDialog(const DialogTemplate& dialogTemplate, const DialogRequest& requ
         return nullptr;
     }
     if (request.modal) Dialog::of(dialog)->beginModal(GetParent(dialog));
+    // The dialog hears of its font before its controls are made, as each control does after.
+    if (dialogTemplate.style & DS_SETFONT) SendMessageW(dialog, WM_SETFONT, WPARAM(font), FALSE);
     for (const DialogItemTemplate& item : dialogTemplate.items) {
         if (!createItem(dialog, item, request.instance, font)) {
             DestroyWindow(dialog);

@@ -80,16 +80,20 @@ VLT_API UINT GetDlgItemTextW(HWND dialog, int id, LPWSTR buffer, int bufferMax) 
     return UINT(GetWindowTextW(item, buffer, bufferMax));
 }
 
+// Leading spaces are skipped, a sign read (a minus only when signed) and digits taken up to
+// the first other character; at least one digit and a value in range make a success.
 VLT_API UINT GetDlgItemInt(HWND dialog, int id, BOOL* translated, BOOL isSigned) {
-    WCHAR text[32] = {};
-    GetDlgItemTextW(dialog, id, text, 32);
-    const WCHAR* digit = text;
-    bool negative = isSigned && *digit == u'-';
-    if (negative) ++digit;
+    WCHAR text[64] = {};
+    GetDlgItemTextW(dialog, id, text, 64);
+    const WCHAR* at = text;
+    while (*at == u' ') ++at;
+    bool negative = isSigned && *at == u'-';
+    if (negative || *at == u'+') ++at;
+    const WCHAR* digits = at;
     long long value = 0;
-    const WCHAR* start = digit;
-    for (; *digit >= u'0' && *digit <= u'9' && value <= 0xFFFFFFFFLL; ++digit) value = value * 10 + (*digit - u'0');
-    bool ok = digit != start && *digit == 0 && value <= (isSigned ? 0x7FFFFFFFLL + negative : 0xFFFFFFFFLL);
+    for (; *at >= u'0' && *at <= u'9' && value <= 0xFFFFFFFFLL; ++at) value = value * 10 + (*at - u'0');
+    long long limit = isSigned ? 0x7FFFFFFFLL + negative : 0xFFFFFFFFLL;
+    bool ok = at != digits && value <= limit;
     if (translated) *translated = ok;
     return ok ? UINT(negative ? -value : value) : 0;
 }
@@ -133,6 +137,11 @@ VLT_API LONG GetDialogBaseUnits() {
 
 VLT_API HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
     return nextTabStop(dialog, control, previous);
+}
+
+VLT_API HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous) {
+    // Without a control the search starts from the last child (or the first, going back).
+    return nextInGroup(control ? control : edgeChild(dialog, !previous), previous);
 }
 
 VLT_API BOOL IsDialogMessageW(HWND dialog, LPMSG msg) {

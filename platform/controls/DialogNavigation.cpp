@@ -13,12 +13,29 @@ bool isDialog(HWND window) {
     return Dialog::of(window) != nullptr;
 }
 
-void collectTabStops(user::Window& parent, std::vector<HWND>& stops) {
+struct DialogItem {
+    HWND window;
+    bool tabStop;  // visible, enabled (with the child dialogs holding it) and WS_TABSTOP
+};
+
+// Every control in creation order, those of child dialogs in their place.
+void collectControls(user::Window& parent, bool reachable, std::vector<DialogItem>& controls) {
     for (user::Window* child : parent.children) {
-        if (!child->ownVisible() || !child->ownEnabled()) continue;
-        if (isDialog(child->handle())) collectTabStops(*child, stops);
-        else if (child->style & WS_TABSTOP) stops.push_back(child->handle());
+        bool open = reachable && child->ownVisible() && child->ownEnabled();
+        if (isDialog(child->handle())) collectControls(*child, open, controls);
+        else controls.push_back({child->handle(), open && (child->style & WS_TABSTOP)});
     }
+}
+
+std::vector<DialogItem> controlsOf(HWND dialog) {
+    std::vector<DialogItem> controls;
+    if (user::Window* window = user::windowTree().find(dialog)) collectControls(*window, true, controls);
+    return controls;
+}
+
+// The index one step on (or back) from `at`, going round the end.
+size_t cyclicStep(size_t at, size_t count, bool backwards) {
+    return backwards ? (at + count - 1) % count : (at + 1) % count;
 }
 
 // What keys the focused control keeps for itself (WM_GETDLGCODE).
@@ -47,33 +64,19 @@ bool pressEnter(HWND dialog, HWND focus) {
     return true;
 }
 
-// The focusable members of the control's group: from the nearest WS_GROUP sibling at or
-// before it up to the next one; labels, group boxes and property pages are never focused.
-std::vector<HWND> groupMembers(user::Window& control) {
+// The control's group: from the nearest WS_GROUP sibling at or before it up to the next one.
+std::vector<user::Window*> groupOf(user::Window& control) {
     auto& siblings = control.parent->children;
     auto at = std::find(siblings.begin(), siblings.end(), &control);
     auto first = at;
     while (first != siblings.begin() && !((*first)->style & WS_GROUP)) --first;
     auto end = std::find_if(at + 1, siblings.end(), [](user::Window* w) { return w->style & WS_GROUP; });
-    std::vector<HWND> members;
-    for (auto it = first; it != end; ++it) {
-        user::Window* member = *it;
-        if (!member->ownVisible() || !member->ownEnabled() || isDialog(member->handle())) continue;
-        if (dialogCode(member->handle(), {}) & DLGC_STATIC) continue;
-        members.push_back(member->handle());
-    }
-    return members;
+    return {first, end};
 }
 
-HWND nextInGroup(HWND control, bool backwards) {
-    user::Window* window = user::windowTree().find(control);
-    if (!window || !window->parent) return nullptr;
-    auto members = groupMembers(*window);
-    auto at = std::find(members.begin(), members.end(), control);
-    if (at == members.end()) return nullptr;
-    size_t index = size_t(at - members.begin());
-    size_t count = members.size();
-    return members[backwards ? (index + count - 1) % count : (index + 1) % count];
+// The arrow keys pass over labels and group boxes.
+bool arrowsStopAt(HWND control) {
+    return !(dialogCode(control, {}) & DLGC_STATIC);
 }
 
 }  // namespace
@@ -84,28 +87,58 @@ void focusControl(HWND control) {
     if (dialogCode(focus, {}) & DLGC_HASSETSEL) SendMessageW(focus, EM_SETSEL, 0, -1);
 }
 
-std::vector<HWND> tabStops(HWND dialog) {
-    std::vector<HWND> stops;
-    if (user::Window* window = user::windowTree().find(dialog)) collectTabStops(*window, stops);
-    return stops;
-}
-
 HWND firstTabStop(HWND dialog) {
-    auto stops = tabStops(dialog);
-    return stops.empty() ? nullptr : stops.front();
+    for (const DialogItem& item : controlsOf(dialog))
+        if (item.tabStop) return item.window;
+    return nullptr;
 }
 
+// The search starts at the given control, whether or not it is a tab stop itself; with no
+// other tab stop the control is its own answer, as in Win32.
 HWND nextTabStop(HWND dialog, HWND from, bool backwards) {
-    auto stops = tabStops(dialog);
-    if (stops.empty()) return nullptr;
-    // The focus may sit inside a tab stop (a drop-down combo's edit): it counts as that stop.
-    HWND stop = from;
-    while (stop && stop != dialog && std::find(stops.begin(), stops.end(), stop) == stops.end()) stop = GetParent(stop);
-    auto at = std::find(stops.begin(), stops.end(), stop);
-    if (at == stops.end()) return backwards ? stops.back() : stops.front();
-    size_t index = size_t(at - stops.begin());
-    size_t count = stops.size();
-    return stops[backwards ? (index + count - 1) % count : (index + 1) % count];
+    auto controls = controlsOf(dialog);
+    auto holds = [&](HWND window) {
+        return std::find_if(controls.begin(), controls.end(), [window](const DialogItem& item) { return item.window == window; });
+    };
+    // The focus may sit inside a control (a drop-down combo's edit): it counts as that control.
+    HWND start = from;
+    while (start && start != dialog && holds(start) == controls.end()) start = GetParent(start);
+    auto at = holds(start);
+    if (at == controls.end()) {
+        std::vector<HWND> stops;
+        for (const DialogItem& item : controls)
+            if (item.tabStop) stops.push_back(item.window);
+        if (stops.empty()) return nullptr;
+        return backwards ? stops.back() : stops.front();
+    }
+    size_t index = size_t(at - controls.begin());
+    for (size_t step = 1; step < controls.size(); ++step) {
+        index = cyclicStep(index, controls.size(), backwards);
+        if (controls[index].tabStop) return controls[index].window;
+    }
+    return start;
+}
+
+std::vector<HWND> groupMembers(HWND control) {
+    user::Window* window = user::windowTree().find(control);
+    if (!window || !window->parent) return {};
+    std::vector<HWND> members;
+    for (user::Window* member : groupOf(*window)) members.push_back(member->handle());
+    return members;
+}
+
+HWND nextInGroup(HWND control, bool backwards, bool (*acceptable)(HWND)) {
+    user::Window* window = user::windowTree().find(control);
+    if (!window || !window->parent) return nullptr;
+    auto group = groupOf(*window);
+    size_t index = size_t(std::find(group.begin(), group.end(), window) - group.begin());
+    for (size_t step = 1; step < group.size(); ++step) {
+        index = cyclicStep(index, group.size(), backwards);
+        user::Window* member = group[index];
+        if (!member->ownVisible() || !member->ownEnabled() || isDialog(member->handle())) continue;
+        if (!acceptable || acceptable(member->handle())) return member->handle();
+    }
+    return control;
 }
 
 HWND childWithId(HWND dialog, int id) {
@@ -114,6 +147,12 @@ HWND childWithId(HWND dialog, int id) {
     for (user::Window* child : window->children)
         if (int(child->id) == id) return child->handle();
     return nullptr;
+}
+
+HWND edgeChild(HWND dialog, bool last) {
+    user::Window* window = user::windowTree().find(dialog);
+    if (!window || window->children.empty()) return nullptr;
+    return (last ? window->children.back() : window->children.front())->handle();
 }
 
 bool translateDialogKey(HWND dialog, const MSG& msg) {
@@ -126,7 +165,7 @@ bool translateDialogKey(HWND dialog, const MSG& msg) {
     switch (key) {
     case VK_TAB:
         if (code & DLGC_WANTTAB) return false;
-        focusControl(nextTabStop(dialog, focus, GetKeyState(VK_SHIFT) < 0));
+        SendMessageW(dialog, WM_NEXTDLGCTL, GetKeyState(VK_SHIFT) < 0, FALSE);
         return true;
     case VK_RETURN: return pressEnter(dialog, focus);
     case VK_ESCAPE: pressButton(dialog, IDCANCEL); return true;
@@ -135,7 +174,7 @@ bool translateDialogKey(HWND dialog, const MSG& msg) {
     case VK_RIGHT:
     case VK_DOWN:
         if (code & DLGC_WANTARROWS) return false;
-        focusControl(nextInGroup(focus, key == VK_LEFT || key == VK_UP));
+        focusControl(nextInGroup(focus, key == VK_LEFT || key == VK_UP, arrowsStopAt));
         return true;
     }
     return false;

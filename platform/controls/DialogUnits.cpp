@@ -7,17 +7,16 @@ namespace vlt::controls {
 
 namespace {
 
-// MulDiv: the product in 64 bits, rounded half away from zero.
+constexpr char16_t alphabet[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+
+}  // namespace
+
 int mulDiv(int value, int numerator, int denominator) {
     int64_t product = int64_t(value) * numerator;
     int64_t half = denominator / 2;
     int64_t rounded = product >= 0 ? (product + half) / denominator : (product - half) / denominator;
     return int(rounded);
 }
-
-constexpr char16_t alphabet[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-
-}  // namespace
 
 DialogBaseUnits baseUnitsFromMetrics(int alphabetExtent, int textHeight) {
     return {(alphabetExtent / 26 + 1) / 2, textHeight};

@@ -10,6 +10,8 @@ struct DialogBaseUnits {
     int y = 0;
 };
 
+// MulDiv: the product in 64 bits, rounded half away from zero.
+int mulDiv(int value, int numerator, int denominator);
 // Win32's rule: the average width of the 52 Latin letters, rounded, and the text height.
 DialogBaseUnits baseUnitsFromMetrics(int alphabetExtent, int textHeight);
 DialogBaseUnits measureBaseUnits(HDC dc);

@@ -3,6 +3,7 @@
 #include "controls/ComboBoxControl.h"
 #include "controls/StylePainter.h"
 #include "controls/WindowText.h"
+#include "runtime/CaseFold.h"
 #include "runtime/Utf.h"
 
 #include <algorithm>
@@ -17,7 +18,16 @@ bool shiftHeld() { return GetKeyState(VK_SHIFT) < 0; }
 
 EditControl::EditControl(HWND window, const CREATESTRUCTW& create)
     : Control(window), model_(DWORD(create.style) & ES_MULTILINE) {
-    model_.setText(textOf(create.lpszName));
+    model_.setText(inCase(textOf(create.lpszName)));
+    syncWindowText();
+}
+
+// ES_UPPERCASE and ES_LOWERCASE hold for typed, pasted and set text alike.
+std::u16string EditControl::inCase(std::u16string_view text) const {
+    std::u16string result(text);
+    if (style() & ES_UPPERCASE) std::transform(result.begin(), result.end(), result.begin(), upperCase);
+    else if (style() & ES_LOWERCASE) std::transform(result.begin(), result.end(), result.begin(), lowerCase);
+    return result;
 }
 
 // Enter and Tab go to the dialog unless a multi-line edit asks for Enter itself, or the list of
@@ -58,7 +68,7 @@ void EditControl::focusChanged(bool gained) {
 LRESULT EditControl::ownMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_SETTEXT:
-        model_.setText(textOf(lParam));
+        model_.setText(inCase(textOf(lParam)));
         scrollX_ = 0;
         firstLine_ = 0;
         changed(false);
@@ -71,7 +81,7 @@ LRESULT EditControl::ownMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case EM_SETSEL: return setSelection(wParam, lParam);
     case EM_REPLACESEL:
-        if (model_.insert(utf16View(reinterpret_cast<LPCWSTR>(lParam)))) changed(true);
+        if (model_.insert(inCase(utf16View(reinterpret_cast<LPCWSTR>(lParam))))) changed(true);
         return 0;
     case EM_LIMITTEXT: model_.setLimit(wParam ? size_t(wParam) : 0x7FFFFFFE); return 0;
     case EM_GETLIMITTEXT: return LRESULT(model_.limit());
@@ -80,11 +90,12 @@ LRESULT EditControl::ownMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return Control::ownMessage(message, wParam, lParam);
 }
 
-// -1 stands for the end of the text.
+// A start of -1 removes the selection and leaves the caret; an end of -1 is the text's end.
 LRESULT EditControl::setSelection(WPARAM from, LPARAM to) {
     size_t end = model_.text().size();
     auto at = [end](LPARAM value) { return value < 0 ? end : std::min(size_t(value), end); };
-    model_.select(at(LPARAM(int(from))), at(LPARAM(int(to))));
+    if (int(from) == -1) model_.moveTo(model_.caret(), false);
+    else model_.select(at(LPARAM(int(from))), at(LPARAM(int(to))));
     keepCaretVisible();
     invalidate();
     return 0;
@@ -159,7 +170,7 @@ bool EditControl::character(char16_t unit) {
     bool edited = false;
     if (unit == u'\b') edited = model_.backspace();
     else if (unit == u'\r' && multiline()) edited = model_.insert(u"\r\n");
-    else if (unit >= 0x20 && !(style() & ES_NUMBER && (unit < u'0' || unit > u'9'))) edited = model_.insert({&unit, 1});
+    else if (unit >= 0x20 && !(style() & ES_NUMBER && (unit < u'0' || unit > u'9'))) edited = model_.insert(inCase({&unit, 1}));
     if (edited) changed(true);
     else if (unit >= 0x20) notifyCommand(EN_MAXTEXT);
     return true;

@@ -27,6 +27,7 @@ private:
     LRESULT ownMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     bool multiline() const { return style() & ES_MULTILINE; }
+    std::u16string inCase(std::u16string_view text) const;
     // The combo this edit is the text field of, or null.
     ComboBoxControl* holdingCombo() const;
     RECT textArea() const;

@@ -35,8 +35,8 @@ std::u16string pageTitle(const PropertySheet::Page& page) {
     return page.dialogTemplate.title;
 }
 
-HWND makeButton(HWND parent, int id, const char16_t* text, HFONT font) {
-    HWND button = CreateWindowExW(0, u"BUTTON", text, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, buttonWidth,
+HWND makeButton(HWND parent, int id, const char16_t* text, HFONT font, DWORD kind = BS_PUSHBUTTON) {
+    HWND button = CreateWindowExW(0, u"BUTTON", text, WS_CHILD | WS_VISIBLE | WS_TABSTOP | kind, 0, 0, buttonWidth,
                                   buttonHeight, parent, reinterpret_cast<HMENU>(uintptr_t(id)), nullptr, nullptr);
     SendMessageW(button, WM_SETFONT, WPARAM(font), FALSE);
     return button;
@@ -95,7 +95,8 @@ bool PropertySheet::build() {
         item.pszText = title.data();
         SendMessageW(tabs_, TCM_INSERTITEMW, i, LPARAM(&item));
     }
-    makeButton(sheet_, IDOK, u"OK", font);
+    makeButton(sheet_, IDOK, u"OK", font, BS_DEFPUSHBUTTON);
+    SendMessageW(sheet_, DM_SETDEFID, IDOK, 0);
     makeButton(sheet_, IDCANCEL, u"Cancel", font);
     if (!(header_.dwFlags & PSH_NOAPPLYNOW)) makeButton(sheet_, ID_PSAPPLYNOW, u"Apply", font);
     layout();

@@ -119,15 +119,18 @@ void StylePainter::pushButton(HDC dc, const RECT& rect, std::u16string_view labe
     if (look.focused) focusRect(dc, inset(body, focusInset));
 }
 
-void StylePainter::checkBox(HDC dc, const RECT& rect, std::u16string_view label, bool checked, const ButtonLook& look) {
+// An indeterminate box is grey with a grey check.
+void StylePainter::checkBox(HDC dc, const RECT& rect, std::u16string_view label, UINT check, const ButtonLook& look) {
     int top = rect.top + (rect.bottom - rect.top - checkSize) / 2;
     RECT box{rect.left, top, rect.left + checkSize, top + checkSize};
-    fill(dc, box, look.pressed ? faceColor : windowColor);
+    bool indeterminate = check == BST_INDETERMINATE;
+    fill(dc, box, look.pressed || indeterminate ? faceColor : windowColor);
     sunkenEdge(dc, box);
-    if (checked) {
+    if (check != BST_UNCHECKED) {
+        COLORREF ink = indeterminate ? shadowColor : textColor;
         for (int i = 0; i < 3; ++i) {
-            line(dc, box.left + 3, box.top + 5 + i, box.left + 5, box.top + 7 + i, textColor);
-            line(dc, box.left + 5, box.top + 7 + i, box.left + 10, box.top + 2 + i, textColor);
+            line(dc, box.left + 3, box.top + 5 + i, box.left + 5, box.top + 7 + i, ink);
+            line(dc, box.left + 5, box.top + 7 + i, box.left + 10, box.top + 2 + i, ink);
         }
     }
     RECT area{box.right + 4, rect.top, rect.right, rect.bottom};

@@ -51,7 +51,7 @@ public:
     // The window system's frame and caption painter.
     static void nonClientFrame(HDC dc, const user::NonClientFrame& frame);
     static void pushButton(HDC dc, const RECT& rect, std::u16string_view label, const ButtonLook& look);
-    static void checkBox(HDC dc, const RECT& rect, std::u16string_view label, bool checked, const ButtonLook& look);
+    static void checkBox(HDC dc, const RECT& rect, std::u16string_view label, UINT check, const ButtonLook& look);
     static void groupBox(HDC dc, const RECT& rect, std::u16string_view label);
     static void editField(HDC dc, const RECT& rect, bool enabled);
     static void textRun(HDC dc, int x, int y, std::u16string_view run, bool selected, bool enabled);

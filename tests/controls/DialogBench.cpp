@@ -9,7 +9,7 @@
 
 namespace vlt::controls::testing {
 
-TemplateBuilder::TemplateBuilder(DWORD style, short cx, short cy, std::u16string title, DWORD exStyle) {
+TemplateBuilder::TemplateBuilder(DWORD style, short cx, short cy, std::u16string title, DWORD exStyle, WORD points) {
     dword(style | DS_SETFONT);
     dword(exStyle);
     word(0);  // item count, set by get()
@@ -17,7 +17,7 @@ TemplateBuilder::TemplateBuilder(DWORD style, short cx, short cy, std::u16string
     word(0);
     word(0);
     text(title);
-    word(9);
+    word(points);
     text(u"System");
 }
 
@@ -89,7 +89,8 @@ INT_PTR CALLBACK recordingProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
             if (info->item.pszText) entry.text = info->item.pszText;
         }
     }
-    if (message == WM_INITDIALOG || message == WM_COMMAND || message == WM_NOTIFY || message == WM_DRAWITEM)
+    if (message == WM_INITDIALOG || message == WM_COMMAND || message == WM_NOTIFY || message == WM_DRAWITEM ||
+        message == WM_NEXTDLGCTL)
         received().push_back(entry);
     if (message == WM_INITDIALOG && onInit()) onInit()(dialog);
     if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) && HIWORD(wParam) == BN_CLICKED) {

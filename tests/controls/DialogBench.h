@@ -16,7 +16,7 @@ namespace vlt::controls::testing {
 
 class TemplateBuilder {
 public:
-    TemplateBuilder(DWORD style, short cx, short cy, std::u16string title, DWORD exStyle = 0);
+    TemplateBuilder(DWORD style, short cx, short cy, std::u16string title, DWORD exStyle = 0, WORD points = 9);
     // `windowClass` is a name, or empty with `atom` set for the predefined classes.
     TemplateBuilder& item(DWORD style, short x, short y, short cx, short cy, WORD id, std::u16string windowClass,
                           std::u16string text, WORD atom = 0);

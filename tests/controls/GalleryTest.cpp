@@ -28,8 +28,10 @@ TEST_F(GalleryTest, LeavesWithOkOrCancelFromTapsAndKeys) {
         openGallery();
         EXPECT_EQ(gallery(), nullptr) << c.how;
         auto entries = log();
-        ASSERT_GT(entries.size(), before) << c.how;
-        EXPECT_EQ(entries[before].message, UINT(WM_INITDIALOG)) << c.how;
+        ASSERT_GT(entries.size(), before + 1) << c.how;
+        // A DS_SETFONT template's font reaches the dialog before anything else.
+        EXPECT_EQ(entries[before].message, UINT(WM_SETFONT)) << c.how;
+        EXPECT_EQ(entries[before + 1].message, UINT(WM_INITDIALOG)) << c.how;
         auto answered = std::find_if(entries.begin() + long(before), entries.end(), [](const GalleryEntry& e) {
             return e.message == WM_COMMAND && (e.controlId == IDOK || e.controlId == IDCANCEL);
         });

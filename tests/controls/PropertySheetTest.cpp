@@ -90,6 +90,17 @@ TEST_F(PropertySheetTest, OkAppliesOnlyTheCreatedPagesAndReturnsOne) {
     EXPECT_EQ(run_.callbacks, 1);
 }
 
+// The focus starts on the page, so the sheet's OK shows the default frame and Enter presses it.
+TEST_F(PropertySheetTest, OkIsDrawnAsTheDefaultButton) {
+    DWORD okKind = 0;
+    INT_PTR result = runSheet([&okKind](HWND sheet) {
+        okKind = DWORD(GetWindowLongW(GetDlgItem(sheet, IDOK), GWL_STYLE)) & BS_TYPEMASK;
+        PostMessageW(sheet, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(okKind, DWORD(BS_DEFPUSHBUTTON));
+}
+
 TEST_F(PropertySheetTest, ChangingTabsMakesThePageAndOkAppliesBothInOrder) {
     INT_PTR result = runSheet([](HWND sheet) {
         HWND tabs = HWND(SendMessageW(sheet, PSM_GETTABCONTROL, 0, 0));

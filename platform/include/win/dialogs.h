@@ -242,6 +242,7 @@ VLT_API UINT IsDlgButtonChecked(HWND dialog, int id);
 VLT_API BOOL MapDialogRect(HWND dialog, LPRECT rect);
 VLT_API LONG GetDialogBaseUnits();
 VLT_API HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
+VLT_API HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);
 VLT_API BOOL IsDialogMessageW(HWND dialog, LPMSG msg);
 VLT_API LRESULT DefDlgProcW(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
