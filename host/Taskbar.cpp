@@ -36,7 +36,7 @@ void Taskbar::showPage(int page) {
 void Taskbar::tick() {
     SYSTEMTIME now;
     GetLocalTime(&now);
-    if (now.wMinute != shownMinute_) InvalidateRect(window_, nullptr, FALSE);
+    if (std::pair(now.wHour, now.wMinute) != shown_) InvalidateRect(window_, nullptr, FALSE);
 }
 
 void Taskbar::paint() {
@@ -50,7 +50,7 @@ void Taskbar::paint() {
 
     SYSTEMTIME now;
     GetLocalTime(&now);
-    shownMinute_ = now.wMinute;
+    shown_ = {now.wHour, now.wMinute};
     char clock[8];
     snprintf(clock, sizeof clock, "%02u:%02u", unsigned(now.wHour % 100), unsigned(now.wMinute % 100));
     SetBkMode(dc, TRANSPARENT);

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <utility>
+
 namespace vlt::host {
 
 class Taskbar {
@@ -22,7 +24,8 @@ private:
 
     HWND window_ = nullptr;
     int page_ = 0;
-    WORD shownMinute_ = 0xFFFF;
+    // Hour and minute shown: a clock set to another hour at the same minute must redraw.
+    std::pair<WORD, WORD> shown_{0xFFFF, 0xFFFF};
 };
 
 }  // namespace vlt::host

@@ -166,6 +166,21 @@ TEST_F(HostProgram, SnapshotsAreWrittenAsPng) {
     }
 }
 
+std::string fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(HostProgram, SettingTheClockToAnotherHourAtTheSameMinuteShowsIt) {
+    HostResult set = runScript("time 21:00\nsnapshot " + host.path("set.png") + "\n");
+    ASSERT_EQ(set.exitCode, 0) << set.err;
+    HostResult fresh = host.run("--time 2024-05-01T21:00 --script '" +
+                                host.writeScript("snapshot " + host.path("fresh.png") + "\n") + "'");
+    ASSERT_EQ(fresh.exitCode, 0) << fresh.err;
+    EXPECT_EQ(fileBytes(host.path("set.png")), fileBytes(host.path("fresh.png")))
+        << "the taskbar still shows 10:00";
+}
+
 TEST_F(HostProgram, CommandsFromStandardInputAndTheTreeDump) {
     HostResult r = host.run("--script -", "echo one\nwindows\necho two\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
