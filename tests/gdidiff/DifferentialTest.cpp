@@ -17,8 +17,8 @@ namespace {
 
 const std::filesystem::path kReferenceFolder = std::filesystem::path(VLT_BIN_DIR) / "gdi-reference";
 
-// Wine makes its prefix on the first run (about a minute), inside the build tree and without
-// a display.
+// Wine runs without a display in a prefix inside the build tree, which ctest makes once before
+// the first run (WinePrefix.cmake); run alone, Wine makes it itself.
 bool drawReferences() {
 #ifdef VLT_WINE
     std::filesystem::remove_all(kReferenceFolder);
