@@ -65,7 +65,10 @@ function(vlt_add_module name)
   # counts a shared object without libc as broken. libc.so is a linker script, whose libraries
   # escape --no-as-needed: name the library itself.
   target_link_libraries(${name} PRIVATE vltplatform -Wl,--push-state,--no-as-needed -l:libc.so.6 -Wl,--pop-state)
-  target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  # A missing symbol fails the link, except under clang's sanitizers, whose runtime the program holds.
+  if(NOT (VLT_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang"))
+    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  endif()
 
   if(M_WIN32_DLL AND VLT_MINGW_CXX)
     vlt_add_win32_module(${name} RC ${rc_abs} SOURCES ${M_SOURCES} RC_DEPENDS ${art_files} ${M_DEPENDS})

@@ -156,7 +156,7 @@ std::string ScriptRunner::key(const Args& args) {
         chord.push_back(*vk);
     }
     if (chord.empty()) return "expected a key name";
-    auto send = [this](DeviceEvent::Kind kind, BYTE vk) {
+    auto send = [](DeviceEvent::Kind kind, BYTE vk) {
         DeviceEvent event;
         event.kind = kind;
         event.virtualKey = vk;

@@ -1,25 +1,33 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds everything scripts/run.sh leaves out (the tests, the
-# benchmarks, the control gallery) and runs every test twice: a normal build and an
-# AddressSanitizer + UndefinedBehaviorSanitizer build. The normal build's tests also make the
-# Debian package and run it unpacked.
+# Installs what is missing, then builds everything scripts/run.sh leaves out and runs every test
+# in two builds: a normal one with gcc (also the benchmarks and the control gallery; its tests
+# make the Debian package and run it unpacked) and a clang one with AddressSanitizer and
+# UndefinedBehaviorSanitizer, which also holds the parsers' fuzz targets: each then runs 30 s.
+# Each step prints how long it took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 
 jobs=$(nproc)
-run_suite() {
-  local dir=$1; shift
-  echo "== build ${dir}"
-  cmake -S . -B "${dir}" -G Ninja "$@" >/dev/null
-  cmake --build "${dir}" -j "${jobs}"
-  echo "== test ${dir}"
-  ctest --test-dir "${dir}" --output-on-failure -j "${jobs}"
+timed() {
+  local what=$1; shift
+  local start=$SECONDS
+  echo "== ${what}"
+  "$@"
+  echo "== ${what}: $((SECONDS - start)) s"
+}
+quietly() { "$@" >/dev/null; }
+build_and_test() {
+  local dir=$1
+  timed "build ${dir}" cmake --build "${dir}" -j "${jobs}"
+  timed "test ${dir}" ctest --test-dir "${dir}" --output-on-failure -j "${jobs}"
 }
 
-run_suite build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVLT_SANITIZE=ON
-# Each parser's fuzz target for 30 s from its corpus; a crash fails the run.
-bash scripts/fuzz.sh 30
+# A missing Wine or mingw-w64 fails the run rather than skipping the differential GDI test.
+timed "configure build/release" quietly cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DVLT_REQUIRE_WINE=ON
+build_and_test build/release
+timed "configure build/sanitize" bash scripts/configure-sanitize.sh -DVLT_REQUIRE_WINE=ON
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 build_and_test build/sanitize
+timed "fuzz" bash scripts/fuzz.sh 30

@@ -42,6 +42,9 @@ template <typename... Ts>
 struct Overloaded : Ts... {
     using Ts::operator()...;
 };
+// clang 14 does not deduce an aggregate's template arguments by itself.
+template <typename... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
 
 void readInto(ClockSettings& settings, const StoredField& field, const WCHAR* text) {
     std::visit(Overloaded{

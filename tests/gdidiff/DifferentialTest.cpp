@@ -18,6 +18,8 @@ namespace {
 
 const std::filesystem::path kReferenceFolder = std::filesystem::path(VLT_BIN_DIR) / "gdi-reference";
 
+// Wine runs without a display in a prefix inside the build tree, which ctest makes once before
+// the first run (WinePrefix.cmake).
 bool drawReferences() {
 #ifdef VLT_WINE
     if (!gdidiff::prepareWinePrefix()) return false;

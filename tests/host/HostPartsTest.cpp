@@ -1,8 +1,14 @@
 #include "host/HostOptions.h"
 #include "host/JournalReactor.h"
 #include "host/KeyNames.h"
+#include "host/Taskbar.h"
+#include "support/HostRun.h"
+#include "support/PngImage.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
 
 namespace {
 
@@ -28,9 +34,26 @@ TEST(HostOptions, ValuesAreParsedAndChecked) {
     EXPECT_TRUE(p.options.smoothText);
 }
 
+// How many colours the taskbar shows, its clock and page number drawn on a plain bar, in the
+// host's snapshot when started with `args`.
+size_t taskbarColours(const std::string& args) {
+    vlt::test::HostRun host;
+    vlt::test::HostResult r = host.runHost("--time 2026-12-13T10:08 --script - --snapshot shot.png " + args, "quit\n");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    std::optional<vlt::test::PngImage> shot = vlt::test::readPng(host.path("shot.png"));
+    if (!shot) return 0;
+    std::set<uint32_t> colours;
+    for (int y = 0; y < Taskbar::kHeight; ++y)
+        for (int x = 0; x < shot->width; ++x) colours.insert(shot->at(x, y));
+    return colours.size();
+}
+
 TEST(HostOptions, TextIsUnsmoothedUnlessAsked) {
     EXPECT_FALSE(parseOptions({}).options.smoothText);
+    EXPECT_TRUE(parseOptions({"--smooth-text"}).options.smoothText);
     EXPECT_NE(helpText().find("--smooth-text"), std::string::npos);
+    EXPECT_EQ(taskbarColours(""), 2u) << "text and bar, nothing between";
+    EXPECT_GT(taskbarColours("--smooth-text"), 2u) << "shades between text and bar";
 }
 
 TEST(HostOptions, BadValuesAreRefusedWithTheOptionNamed) {

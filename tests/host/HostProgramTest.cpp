@@ -101,7 +101,10 @@ TEST_F(HostProgram, RegistryEditOnDiskRepaintsTheWholeScreenOnce) {
     auto wholePaints = [&](bool edit) {
         FILE* live = host.start("--time 2024-05-01T10:00");
         host.send(live, "advance 1s\n");
-        for (int wait = 0; wait < 200 && !has(host.probeCalls(), "OnTimer 1"); ++wait) usleep(50'000);
+        bool ticked = false;
+        for (int wait = 0; wait < 200 && !(ticked = countOf(host.probeCalls(), "OnTimer 1 at ") > 0); ++wait)
+            usleep(50'000);
+        EXPECT_TRUE(ticked) << "the host did not tick within 10 s";
         if (edit) {
             std::string tool = std::string(VLT_BIN_DIR) + "/vlt-reg --registry '" + host.path("registry.reg") +
                                "' add 'HKCU\\Software\\Elsewhere' /v Edited /d 1 >/dev/null";

@@ -3,6 +3,7 @@
 // bounded: over 16 megapixels is refused before any allocation, and a load holds at most one
 // decoded copy beside its result.
 #include "files/DeviceRootFixture.h"
+#include "support/AddressSanitizer.h"
 #include "resources/DibBuilder.h"
 #include "support/HostRun.h"
 #include "support/ProcessMemory.h"
@@ -22,7 +23,7 @@
 namespace vlt::test {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(VLT_ADDRESS_SANITIZER)
 // AddressSanitizer adds a shadow byte for every eight and redzones around each block.
 constexpr double kShadowShare = 1.0 / 8;
 constexpr long kSlackKb = 16 * 1024;

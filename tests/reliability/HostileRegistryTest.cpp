@@ -1,6 +1,9 @@
 // Registry files a hostile or careless user leaves: none of them hangs the process, none is
 // replaced, and each is reported once.
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -53,6 +56,26 @@ protected:
         return ::testing::internal::GetCapturedStderr();
     }
 
+    // The registry file as a link to a file of mode 0600 in another folder; that file.
+    fs::path makeLinkedTarget() const {
+        fs::path target = folder_ / "real" / "settings.reg";
+        fs::create_directories(target.parent_path());
+        std::ofstream(target) << header;
+        fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+        fs::create_symlink("real/settings.reg", file_);
+        return target;
+    }
+
+    // The save went through the link into `target`, kept its mode and left no temporary file.
+    void expectSavedInPlace(const fs::path& target) const {
+        EXPECT_TRUE(fs::is_symlink(file_));
+        EXPECT_NE(readText(target).find("\"X\"=\"40\""), std::string::npos);
+        EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        for (const auto& entry : fs::recursive_directory_iterator(folder_)) {
+            EXPECT_EQ(entry.path().filename().string().find(".tmp."), std::string::npos) << entry.path();
+        }
+    }
+
     std::vector<fs::path> setAsideCopies() const {
         std::vector<fs::path> copies;
         for (const auto& entry : fs::directory_iterator(folder_)) {
@@ -99,22 +122,66 @@ TEST_F(HostileRegistry, AFileThatCannotBeParsedIsSetAsideWholeAndReportedOnce) {
     }
 }
 
-// Root reads a file of mode 000 anyway; anyone else cannot, and then it is set aside whole.
-TEST_F(HostileRegistry, AnUnreadableFileIsNeverReplaced) {
-    std::string kept = header + "[HKEY_CURRENT_USER\\Software\\Veltrand\\Keep]\n\"A\"=\"1\"\n";
-    writeFileExternally(kept);
+// Clears the capabilities that let root read and search any file, so that a mode means to this
+// process what it means to an ordinary user. Without them, nothing changes.
+bool dropReadingAnyFile() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    if (::syscall(SYS_capget, &header, data) != 0) return false;
+    for (int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+        data[CAP_TO_INDEX(capability)].effective &= ~CAP_TO_MASK(capability);
+        data[CAP_TO_INDEX(capability)].permitted &= ~CAP_TO_MASK(capability);
+    }
+    return ::syscall(SYS_capset, &header, data) == 0;
+}
+
+const std::string keptByHand = header + "[HKEY_CURRENT_USER\\Software\\Veltrand\\Keep]\n\"A\"=\"1\"\n";
+
+// Whoever runs the tests: the save happens in a child that cannot read past a file's mode.
+TEST_F(HostileRegistry, AnUnreadableFileIsSetAsideWholeNeverReplaced) {
+    writeFileExternally(keptByHand);
+    fs::permissions(file_, fs::perms::none);
+    int channel[2];
+    ASSERT_EQ(::pipe(channel), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(channel[0]);
+        bool dropped = dropReadingAnyFile();
+        LONG closed = 0;
+        std::string said = std::to_string(closed) + "\n";
+        if (dropped) said = saveOneValue(closed) + std::to_string(closed) + "\n";
+        bool written = ::write(channel[1], said.data(), said.size()) == ssize_t(said.size());
+        ::_exit(dropped && written ? 0 : 3);
+    }
+    ::close(channel[1]);
+    std::string said;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;) said.append(buffer, size_t(got));
+    ::close(channel[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child could not drop its capabilities";
+
+    EXPECT_TRUE(said.ends_with("\n" + std::to_string(ERROR_SUCCESS) + "\n")) << "the save did not succeed: " << said;
+    EXPECT_NE(said.find("cannot be read (Permission denied)"), std::string::npos) << said;
+    ASSERT_EQ(setAsideCopies().size(), 1u);
+    EXPECT_EQ(fs::status(setAsideCopies()[0]).permissions(), fs::perms::none);
+    fs::permissions(setAsideCopies()[0], fs::perms::owner_read);  // so that anyone may look inside
+    EXPECT_EQ(readText(setAsideCopies()[0]), keptByHand);
+    EXPECT_NE(fileText().find("\"X\"=\"40\""), std::string::npos);
+}
+
+// Root reads a file of mode 000 anyway: it is kept, and so is its mode.
+TEST_F(HostileRegistry, AFileOfModeNoneIsReadAndKeptAsRoot) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root reads a file of mode 000";
+    writeFileExternally(keptByHand);
     fs::permissions(file_, fs::perms::none);
     LONG closed = 0;
-    std::string said = saveOneValue(closed);
+    saveOneValue(closed);
     EXPECT_EQ(closed, ERROR_SUCCESS);
-    if (::geteuid() == 0) {
-        EXPECT_NE(fileText().find("\"A\"=\"1\""), std::string::npos) << fileText();
-        EXPECT_EQ(fs::status(file_).permissions(), fs::perms::none) << "the mode was not kept";
-    } else {
-        EXPECT_NE(said.find("cannot be read (Permission denied)"), std::string::npos) << said;
-        ASSERT_EQ(setAsideCopies().size(), 1u);
-        EXPECT_EQ(fs::status(setAsideCopies()[0]).permissions(), fs::perms::none);
-    }
+    EXPECT_NE(fileText().find("\"A\"=\"1\""), std::string::npos) << fileText();
+    EXPECT_EQ(fs::status(file_).permissions(), fs::perms::none) << "the mode was not kept";
     EXPECT_NE(fileText().find("\"X\"=\"40\""), std::string::npos);
 }
 
@@ -153,31 +220,26 @@ TEST_F(HostileRegistry, WhatIsNoRegularFileIsNeitherReadNorReplaced) {
     }
 }
 
-TEST_F(HostileRegistry, ASaveKeepsModeOwnerAndLink) {
-    fs::path target = folder_ / "real" / "settings.reg";
-    fs::create_directories(target.parent_path());
-    std::ofstream(target) << header;
-    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
-    bool root = ::geteuid() == 0;
-    if (root) {
-        ASSERT_EQ(::chown(target.c_str(), 4321, 4321), 0);
-    }
-    fs::create_symlink("real/settings.reg", file_);
-
+TEST_F(HostileRegistry, ASaveKeepsModeAndLink) {
+    fs::path target = makeLinkedTarget();
     LONG closed = 0;
     saveOneValue(closed);
     ASSERT_EQ(closed, ERROR_SUCCESS);
-    EXPECT_TRUE(fs::is_symlink(file_));
-    EXPECT_NE(readText(target).find("\"X\"=\"40\""), std::string::npos);
-    EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    expectSavedInPlace(target);
+}
+
+TEST_F(HostileRegistry, ASaveKeepsTheOwnerAsRoot) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root gives a file to another owner";
+    fs::path target = makeLinkedTarget();
+    ASSERT_EQ(::chown(target.c_str(), 4321, 4321), 0);
+    LONG closed = 0;
+    saveOneValue(closed);
+    ASSERT_EQ(closed, ERROR_SUCCESS);
+    expectSavedInPlace(target);
     struct stat status;
     ASSERT_EQ(::stat(target.c_str(), &status), 0);
-    if (root) {
-        EXPECT_EQ(status.st_uid, 4321u);
-    }
-    for (const auto& entry : fs::recursive_directory_iterator(folder_)) {
-        EXPECT_EQ(entry.path().filename().string().find(".tmp."), std::string::npos) << entry.path();
-    }
+    EXPECT_EQ(status.st_uid, 4321u);
+    EXPECT_EQ(status.st_gid, 4321u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -58,6 +59,13 @@ protected:
         ::waitpid(host, &status, 0);
         EXPECT_TRUE(host > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << scriptName << " did not run through";
         return Clock::now() - start;
+    }
+
+    // The shortest of three runs: one slowed by a busy machine would draw most kills after its end.
+    Clock::duration shortestRun(const char* scriptName) const {
+        Clock::duration shortest = timedRun(scriptName);
+        for (int i = 0; i < 2; ++i) shortest = std::min(shortest, timedRun(scriptName));
+        return shortest;
     }
 
     pid_t startHost(const char* scriptName = "drags.script") const {
@@ -112,8 +120,8 @@ protected:
 TEST_F(KillRounds, NoSettingIsEverHalfSavedAndNoTemporaryFileStays) {
     using std::chrono::microseconds;
     timedRun("nothing.script");  // the first run sets up the device folder
-    auto startup = timedRun("nothing.script");
-    auto fullRun = timedRun("drags.script");
+    auto startup = shortestRun("nothing.script");
+    auto fullRun = shortestRun("drags.script");
     std::optional<int> expectedSum = savedSum();
     ASSERT_TRUE(expectedSum) << "the drags saved no position";
 
@@ -145,7 +153,7 @@ TEST_F(KillRounds, NoSettingIsEverHalfSavedAndNoTemporaryFileStays) {
                 torn, temporaryAfterKills, temporaryAtEnd);
     EXPECT_EQ(torn, 0);
     EXPECT_EQ(temporaryAtEnd, 0);
-    EXPECT_GT(killedRunning, 0) << "no kill landed while the host ran";
+    EXPECT_GT(killedRunning, rounds / 2) << "most kills should land while the host runs";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <thread>
 
 namespace vlt::test {
@@ -27,17 +28,22 @@ struct Ending {
 bool endedCleanly(const std::optional<int>& status) { return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0; }
 bool endedBy(const std::optional<int>& status, int signal) { return status && WIFSIGNALED(*status) && WTERMSIG(*status) == signal; }
 
-// A registry file as the store writes it: the header, then whole lines.
+// A setting the user had before the host started; every ending must leave it on disk.
+const std::string kEarlierSetting = "[HKEY_CURRENT_USER\\Software\\Earlier]\n\"Kept\"=\"yes\"\n";
+
+// A registry file as the store writes it: the header, then whole lines, the earlier setting among them.
 void expectWholeRegistry(const std::string& text) {
-    if (text.empty()) return;  // nothing was saved yet
+    ASSERT_FALSE(text.empty()) << "the registry file is empty or gone";
     EXPECT_EQ(text.rfind(registry::regFileHeader, 0), 0u) << text;
     EXPECT_EQ(text.back(), '\n') << text;
+    EXPECT_NE(text.find(kEarlierSetting), std::string::npos) << text;
 }
 
 class Signals : public ::testing::TestWithParam<int> {
 protected:
     // Starts the host, lets it answer once, sends `then`, and signals it `count` times, 200 ms apart.
     Ending signalHost(const std::string& then, int count, const std::vector<std::string>& environment = {}) {
+        std::ofstream(run.path("registry.reg")) << registry::regFileHeader << "\n\n" << kEarlierSetting;
         HostProcess host(run, {"--time", "2026-12-13T10:08"}, environment);
         host.send("echo ready\n");
         EXPECT_TRUE(host.waitForLine("ready"));

@@ -1,6 +1,7 @@
 // The settings sheet, the colour picker and the file chooser opened and closed 200 times each,
 // then 48 hours on the virtual clock with a storage card coming and going every hour: every
 // live-object counter ends where it began and the resident size stays flat.
+#include "support/AddressSanitizer.h"
 #include "support/HostProcess.h"
 #include "support/ProcessMemory.h"
 
@@ -73,7 +74,7 @@ TEST_F(Soak, DialogsAndDaysLeaveEveryCounterWhereItBegan) {
     EXPECT_EQ(full, warm);
     EXPECT_EQ(days, warm);
     ASSERT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(VLT_ADDRESS_SANITIZER)
     // AddressSanitizer keeps freed memory in quarantine, so only plain builds measure this.
     EXPECT_LT(rssFull - rssHalf, 512) << "the second hundred rounds grew the resident size";
     EXPECT_LT(rssDays - rssFull, 512) << "the 48 hours grew the resident size";

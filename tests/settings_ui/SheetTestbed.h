@@ -87,7 +87,6 @@ private:
     void tabTo(Locator window, int triesLeft);
     std::unique_ptr<vlt::test::IdleSteps> steps_;
     std::unique_ptr<vlt::test::LoadedPlugin> plugin_;
-    HWND host_ = nullptr;
 };
 
 }  // namespace sheettest

@@ -36,7 +36,7 @@ TEST_F(LoopTest, WindowLongsAndTheirLimits) {
     HWND w = make(WS_POPUP, {0, 0, 10, 10});
     EXPECT_EQ(SetWindowLongW(w, GWL_USERDATA, 42), 0);
     EXPECT_EQ(GetWindowLongW(w, GWL_USERDATA), 42);
-    SetWindowLongW(w, GWL_STYLE, WS_POPUP | WS_DISABLED);
+    SetWindowLongW(w, GWL_STYLE, LONG(WS_POPUP | WS_DISABLED));
     EXPECT_FALSE(IsWindowEnabled(w));
     SetLastError(0);
     EXPECT_EQ(GetWindowLongW(w, DWL_USER), 0) << "the recording class has no extra bytes";
