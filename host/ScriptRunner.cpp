@@ -5,6 +5,7 @@
 #include "host/HostOptions.h"
 #include "host/KeyNames.h"
 #include "host/LiveCounters.h"
+#include "host/ScriptWords.h"
 #include "registry/RegFileWriter.h"
 #include "registry/RegistryStore.h"
 #include "runtime/Utf.h"
@@ -18,22 +19,6 @@ namespace vlt::host {
 namespace {
 
 using display::DeviceEvent;
-
-// Words split at white space; a word in double quotes may hold spaces ("Storage Card").
-std::vector<std::string> words(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> out;
-    for (std::string w; in >> std::quoted(w);) out.push_back(w);
-    return out;
-}
-
-std::string afterFirstWord(const std::string& line) {
-    size_t start = line.find_first_not_of(" \t");
-    size_t gap = line.find_first_of(" \t", start);
-    if (gap == std::string::npos) return "";
-    size_t text = line.find_first_not_of(" \t", gap);
-    return text == std::string::npos ? "" : line.substr(text);
-}
 
 std::optional<uint64_t> parseDuration(const std::string& text) {
     size_t digits = text.find_first_not_of("0123456789");

@@ -1,6 +1,8 @@
 #include "Script.h"
 
 #include "RegistryText.h"
+#include "host/KeyNames.h"
+#include "host/ScriptWords.h"
 #include "VirtualClock.h"
 
 #include <algorithm>
@@ -12,21 +14,6 @@
 
 namespace win32host {
 namespace {
-
-std::vector<std::string> words(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> out;
-    for (std::string w; in >> std::quoted(w);) out.push_back(w);
-    return out;
-}
-
-std::string afterFirstWord(const std::string& line) {
-    const size_t start = line.find_first_not_of(" \t");
-    const size_t gap = line.find_first_of(" \t", start);
-    if (gap == std::string::npos) return "";
-    const size_t text = line.find_first_not_of(" \t", gap);
-    return text == std::string::npos ? "" : line.substr(text);
-}
 
 bool wholeNumber(const std::string& text, int& value) {
     const size_t start = !text.empty() && text[0] == '-' ? 1 : 0;
@@ -40,21 +27,6 @@ std::wstring wide(const std::string& text) {
     std::wstring out(size_t(units), L'\0');
     MultiByteToWideChar(CP_UTF8, 0, text.c_str(), int(text.size()), out.data(), units);
     return out;
-}
-
-BYTE virtualKeyNamed(std::string name) {
-    static const std::map<std::string, BYTE> named = {
-        {"tab", VK_TAB},     {"enter", VK_RETURN},  {"return", VK_RETURN}, {"escape", VK_ESCAPE},
-        {"esc", VK_ESCAPE},  {"delete", VK_DELETE}, {"backspace", VK_BACK}, {"space", VK_SPACE},
-        {"left", VK_LEFT},   {"right", VK_RIGHT},   {"up", VK_UP},          {"down", VK_DOWN},
-        {"home", VK_HOME},   {"end", VK_END},       {"pageup", VK_PRIOR},   {"pagedown", VK_NEXT},
-        {"f2", VK_F2},       {"f4", VK_F4},         {"shift", VK_SHIFT},    {"alt", VK_MENU},
-    };
-    if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0])))
-        return BYTE(std::toupper(static_cast<unsigned char>(name[0])));
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    auto it = named.find(name);
-    return it == named.end() ? 0 : it->second;
 }
 
 void sendKey(WORD vk, WORD unit, DWORD flags) {
@@ -98,14 +70,14 @@ void Script::RunNext() {
     }
     const size_t number = ++next_;
     const std::string code = lines_[number - 1].substr(0, lines_[number - 1].find('#'));
-    std::vector<std::string> args = words(code);
+    std::vector<std::string> args = vlt::host::words(code);
     if (args.empty()) return;
     const std::string name = args.front();
     args.erase(args.begin());
     // Input is only queued here: the loop that is running, maybe a module's modal one, handles it
     // before this timer fires again.
     running_ = true;
-    const std::string error = Run(name, args, afterFirstWord(code));
+    const std::string error = Run(name, args, vlt::host::afterFirstWord(code));
     running_ = false;
     if (error.empty()) return;
     fprintf(stderr, "script:%u: %s\n", unsigned(number), error.c_str());
@@ -173,9 +145,9 @@ std::string Script::Key(const std::vector<std::string>& args) {
     std::vector<BYTE> chord;
     std::istringstream names(args[0]);
     for (std::string name; std::getline(names, name, '+');) {
-        const BYTE vk = virtualKeyNamed(name);
+        const std::optional<BYTE> vk = vlt::host::virtualKeyNamed(name);
         if (!vk) return "unknown key '" + args[0] + "'";
-        chord.push_back(vk);
+        chord.push_back(*vk);
     }
     if (chord.empty()) return "expected a key name";
     for (BYTE vk : chord) sendKey(vk, 0, 0);
