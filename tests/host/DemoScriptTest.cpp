@@ -23,12 +23,6 @@ std::vector<std::string> snapshotsNamedIn(const std::string& script) {
     return names;
 }
 
-bool modulesBuilt() {
-    for (const char* module : {"Leafturn.vlt", "Capameter.vlt", "Horlan.vlt"})
-        if (!fs::exists(std::string(VLT_BIN_DIR) + "/" + module)) return false;
-    return true;
-}
-
 struct Demo {
     const char* script;
     std::function<void(const HostRun&)> leaves;
@@ -38,7 +32,6 @@ struct Demo {
 class DemoScript : public ::testing::TestWithParam<Demo> {};
 
 TEST_P(DemoScript, RunsToTheEndAndWritesEverySnapshot) {
-    if (!modulesBuilt()) GTEST_SKIP() << "the modules are not built";
     HostRun host;
     std::string script = std::string(VLT_SOURCE_DIR) + "/demo/" + GetParam().script;
     std::string extra;
