@@ -22,6 +22,10 @@ bool prepareWinePrefix() {
     static const bool ready = [] {
         const std::string driver = wineCommand("reg", "add 'HKCU\\Software\\Wine\\Drivers' /v Graphics /d null /f");
         if (std::system((driver + " >/dev/null 2>&1").c_str()) != 0) return false;
+        // Programs started by a server that was running before the change (wineboot's desktop,
+        // say) keep the old driver and refuse windows: end them, so the next run starts afresh.
+        const std::string endServer = "WINEPREFIX='" + winePrefix() + "' wineserver -k >/dev/null 2>&1";
+        std::system(endServer.c_str());
         // Wine does not look in fonts-wine's folder by itself and would draw "System" in DejaVu.
         const std::filesystem::path prefixFonts = winePrefix() + "/drive_c/windows/Fonts";
         std::filesystem::create_directories(prefixFonts);
