@@ -1,40 +1,18 @@
 // Every scene of the shared table drawn by our GDI and by real GDI (gdi-reference.exe under
 // Wine), compared pixel by pixel.
 #include "GdiScenes.h"
-#include "WinePrefix.h"
+#include "ReferenceRun.h"
 #include "support/MemoryCanvas.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-const std::filesystem::path kReferenceFolder = std::filesystem::path(VLT_BIN_DIR) / "gdi-reference";
-
-// Wine runs without a display in a prefix inside the build tree, which ctest makes once before
-// the first run (WinePrefix.cmake).
-bool drawReferences() {
-#ifdef VLT_WINE
-    if (!gdidiff::prepareWinePrefix()) return false;
-    std::filesystem::remove_all(kReferenceFolder);
-    std::filesystem::create_directories(kReferenceFolder);
-    const std::string command = gdidiff::wineCommand(VLT_GDI_REFERENCE, "'" + kReferenceFolder.string() + "'");
-    const auto start = std::chrono::steady_clock::now();
-    const int status = std::system(command.c_str());
-    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("gdi-reference under Wine: exit %d after %.1f s\n", status, seconds);
-    return status == 0;
-#else
-    return false;
-#endif
-}
 
 // The picture scenes write files into the device's temporary folder: the device root is kept
 // inside the build tree.
@@ -49,14 +27,9 @@ public:
 
 const auto* const kDeviceRoot = ::testing::AddGlobalTestEnvironment(new DeviceRootInBuildTree);
 
-bool referencesReady() {
-    static const bool ready = drawReferences();
-    return ready;
-}
-
 std::vector<uint32_t> referencePixels(const GdiScene& scene) {
     std::vector<uint32_t> pixels(size_t(scene.width) * size_t(scene.height));
-    std::ifstream in(kReferenceFolder / (std::string(scene.name) + ".raw"), std::ios::binary);
+    std::ifstream in(gdidiff::referenceFolder() / (std::string(scene.name) + ".raw"), std::ios::binary);
     in.read(reinterpret_cast<char*>(pixels.data()), std::streamsize(pixels.size() * 4));
     if (!in) pixels.clear();
     return pixels;
@@ -68,7 +41,7 @@ int differingPixels(const GdiScene& scene, const std::vector<uint32_t>& referenc
     scene.draw(canvas.dc, scene.parameter);
     const auto* ours = static_cast<const uint32_t*>(canvas.bits);
     // Kept beside the reference for a look at what differs.
-    std::ofstream(kReferenceFolder / (std::string(scene.name) + ".ours.raw"), std::ios::binary)
+    std::ofstream(gdidiff::referenceFolder() / (std::string(scene.name) + ".ours.raw"), std::ios::binary)
         .write(static_cast<const char*>(canvas.bits), std::streamsize(reference.size() * 4));
     int differing = 0;
     for (size_t i = 0; i < reference.size(); ++i) differing += (ours[i] & 0xFFFFFF) != (reference[i] & 0xFFFFFF);
@@ -81,7 +54,7 @@ TEST_P(GdiDifferential, MatchesRealGdiWithinTheStatedResidue) {
 #ifndef VLT_WINE
     GTEST_SKIP() << "mingw-w64 or Wine was not found at configure time";
 #endif
-    ASSERT_TRUE(referencesReady());
+    ASSERT_TRUE(gdidiff::referencesReady());
     const GdiScene& scene = kGdiScenes[GetParam()];
     const std::vector<uint32_t> reference = referencePixels(scene);
     ASSERT_FALSE(reference.empty()) << "no reference for " << scene.name;

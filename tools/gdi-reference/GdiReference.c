@@ -1,5 +1,7 @@
 /* Draws every scene with the GDI it runs on and writes each as raw 32-bit pixels, top row
- * first, to <folder>/<scene>.raw. */
+ * first, to <folder>/<scene>.raw; then runs every table of calls and writes what each case
+ * printed to <folder>/calls.txt, each case after a line "== <area>/<case>". */
+#include "CallTables.h"
 #include "GdiScenes.h"
 
 #include <stdio.h>
@@ -39,6 +41,26 @@ static int writeScene(const char* folder, const GdiScene* scene) {
     return 1;
 }
 
+static int writeCalls(const char* folder) {
+    static CallLog log;
+    char path[MAX_PATH];
+    FILE* out;
+    int table;
+    int i;
+    snprintf(path, sizeof path, "%s/calls.txt", folder);
+    out = fopen(path, "wb");
+    if (!out) return 0;
+    for (table = 0; table < kCallTableCount; ++table) {
+        for (i = 0; i < *kCallTables[table].count; ++i) {
+            const CallCase* call = &kCallTables[table].cases[i];
+            callLogStart(&log);
+            call->run(&log);
+            fprintf(out, "== %s/%s\n%s", kCallTables[table].area, call->name, log.text);
+        }
+    }
+    return fclose(out) == 0;
+}
+
 int main(int argc, char** argv) {
     int i;
     if (argc != 2) {
@@ -50,6 +72,10 @@ int main(int argc, char** argv) {
             fprintf(stderr, "gdi-reference: scene \"%s\" failed\n", kGdiScenes[i].name);
             return 1;
         }
+    }
+    if (!writeCalls(argv[1])) {
+        fprintf(stderr, "gdi-reference: cannot write the calls' log\n");
+        return 1;
     }
     return 0;
 }
