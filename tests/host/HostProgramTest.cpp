@@ -29,10 +29,15 @@ protected:
     HostResult runScript(const std::string& script, const std::string& extra = "") {
         return host.run("--time 2024-05-01T10:00 --script '" + host.writeScript(script) + "' " + extra);
     }
+    // A storage card shown from the start, which makes the host tick every second.
+    std::string withCard() {
+        std::filesystem::create_directories(host.path("card"));
+        return "--card Card=" + host.path("card");
+    }
 };
 
 TEST_F(HostProgram, ModuleLifecycleRunsInOrderAndEndsCleanly) {
-    HostResult r = runScript("advance 3s\n");
+    HostResult r = runScript("advance 3s\n", withCard());
     ASSERT_EQ(r.exitCode, 0) << r.err;
     ASSERT_FALSE(r.probeCalls.empty());
     EXPECT_EQ(r.probeCalls.front(), "OnInit 1000");
@@ -54,16 +59,53 @@ std::vector<std::string> tickTimes(const std::vector<std::string>& calls) {
     return times;
 }
 
+// The ticks and the device notices, in order, with the times they came at.
+std::vector<std::string> ticksAndCards(const std::vector<std::string>& calls) {
+    std::vector<std::string> seen;
+    for (const std::string& call : calls)
+        if (call.rfind("OnTimer ", 0) == 0 || call.rfind("OnDevice", 0) == 0) seen.push_back(call);
+    return seen;
+}
+
 TEST_F(HostProgram, TicksLandOnTheWallClockSecondAndFindItAgainWhenTheClockIsSet) {
     HostResult r = runScript("advance 2400ms\n"
                              "time 10:00:30\n"  // forward, 600 ms into the tick's old period
                              "advance 2500ms\n"
                              "time 09:59:10\n"  // back
-                             "advance 1500ms\n");
+                             "advance 1500ms\n",
+                             withCard());
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(tickTimes(r.probeCalls), (std::vector<std::string>{"10:00:01.000", "10:00:02.000", "10:00:30.000",
                                                                 "10:00:31.000", "10:00:32.000", "09:59:10.000",
                                                                 "09:59:11.000"}));
+}
+
+TEST_F(HostProgram, WithoutACardTicksLandOnTheWallClockMinuteAndFindItAgainWhenTheClockIsSet) {
+    HostResult r = runScript("advance 150s\n"
+                             "time 10:30:45\n"  // forward, 30 s into the tick's old period
+                             "advance 80s\n"
+                             "time 09:59:50\n"  // back
+                             "advance 15s\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(tickTimes(r.probeCalls),
+              (std::vector<std::string>{"10:01:00.000", "10:02:00.000", "10:30:45.000", "10:31:00.000", "10:32:00.000",
+                                        "09:59:50.000", "10:00:00.000"}));
+}
+
+TEST_F(HostProgram, TicksComeEachMinuteWithoutACardAndEachSecondWhileOneIsIn) {
+    std::filesystem::create_directories(host.path("card"));
+    HostResult r = runScript("advance 181500ms\n"
+                             "card insert Card " + host.path("card") + "\n"
+                             "advance 3s\n"
+                             "card remove Card\n"
+                             "advance 2m\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(ticksAndCards(r.probeCalls),
+              (std::vector<std::string>{"OnTimer 1 at 10:01:00.000", "OnTimer 1 at 10:02:00.000",
+                                        "OnTimer 1 at 10:03:00.000", "OnDevice at 10:03:01.500",
+                                        "OnTimer 1 at 10:03:02.000", "OnTimer 1 at 10:03:03.000",
+                                        "OnTimer 1 at 10:03:04.000", "OnDevice at 10:03:04.500",
+                                        "OnTimer 1 at 10:04:00.000", "OnTimer 1 at 10:05:00.000"}));
 }
 
 TEST_F(HostProgram, StrokeGoesToTheModuleThatTookTheDownAndHoldsCapture) {
@@ -99,7 +141,7 @@ TEST_F(HostProgram, LeafturnKeysTurnPagesAndArePrinted) {
 // Another process edits the registry file while the host waits for its next command.
 TEST_F(HostProgram, RegistryEditOnDiskRepaintsTheWholeScreenOnce) {
     auto wholePaints = [&](bool edit) {
-        FILE* live = host.start("--time 2024-05-01T10:00");
+        FILE* live = host.start("--time 2024-05-01T10:00 " + withCard());
         host.send(live, "advance 1s\n");
         bool ticked = false;
         for (int wait = 0; wait < 200 && !(ticked = countOf(host.probeCalls(), "OnTimer 1 at ") > 0); ++wait)
