@@ -19,7 +19,7 @@
 
 namespace vlt::host {
 
-class Host : public ScriptRunner::Effects {
+class Host final : public ScriptRunner::Effects {
 public:
     // The default modules and the sample pictures are found beside `binaryFolder` (see InstallLayout).
     Host(HostOptions options, std::string binaryFolder);

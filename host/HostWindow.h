@@ -16,7 +16,7 @@ namespace vlt::host {
 constexpr UINT WM_HOST_JOURNAL = WM_APP + 1;
 constexpr UINT WM_HOST_CARDS = WM_APP + 2;
 
-class HostWindow : public TickSource::Listener {
+class HostWindow final : public TickSource::Listener {
 public:
     struct Setup {
         COLORREF background;
