@@ -3,6 +3,7 @@
 #include "files/DeviceRoot.h"
 #include "files/TickScan.h"
 #include "host/Console.h"
+#include "registry/RegistryConfig.h"
 #include "registry/RegistryStore.h"
 
 namespace vlt::host {
@@ -31,6 +32,7 @@ void HostWindow::create(const RECT& area) {
     window_ = CreateWindowExW(0, kClassName, u"Veltrand", WS_POPUP | WS_VISIBLE, area.left, area.top,
                               area.right - area.left, area.bottom - area.top, nullptr, nullptr, nullptr, this);
     ticks_ = std::make_unique<TickSource>(window_, *this, cadenceForCards());
+    registryWatch_ = std::make_unique<RegistryWatch>(registry::storePath(), [this] { repaintAfterRegistryEdit(); });
 }
 
 HostRect HostWindow::hostRect() const {
@@ -123,6 +125,7 @@ LRESULT HostWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_DESTROY:
         ticks_.reset();
+        registryWatch_.reset();
         PostQuitMessage(0);
         return 0;
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/PluginSet.h"
+#include "host/RegistryWatch.h"
 #include "host/StrokeRouter.h"
 #include "host/Taskbar.h"
 #include "host/TickSource.h"
@@ -53,6 +54,7 @@ private:
     HBRUSH background_;
     HWND window_ = nullptr;
     std::unique_ptr<TickSource> ticks_;
+    std::unique_ptr<RegistryWatch> registryWatch_;
     int page_ = 0;
     uint64_t registryChanges_ = 0;
 };

@@ -138,18 +138,21 @@ TEST_F(HostProgram, LeafturnKeysTurnPagesAndArePrinted) {
     EXPECT_EQ(pages, (std::vector<std::string>{"SetPage 1", "SetPage 2", "SetPage 0"}));
 }
 
-// Another process edits the registry file while the host waits for its next command.
+// Another process edits the registry file while the host waits for its next command: the host
+// hears of it at once, whether or not a card makes it tick each second.
 TEST_F(HostProgram, RegistryEditOnDiskRepaintsTheWholeScreenOnce) {
-    auto wholePaints = [&](bool edit) {
-        FILE* live = host.start("--time 2024-05-01T10:00 " + withCard());
-        host.send(live, "advance 1s\n");
+    int edits = 0;
+    auto wholePaints = [&](bool edit, const std::string& extra) {
+        FILE* live = host.start("--time 2024-05-01T10:00 " + extra);
+        host.send(live, "advance 1m\n");
         bool ticked = false;
         for (int wait = 0; wait < 200 && !(ticked = countOf(host.probeCalls(), "OnTimer 1 at ") > 0); ++wait)
             usleep(50'000);
         EXPECT_TRUE(ticked) << "the host did not tick within 10 s";
         if (edit) {
             std::string tool = std::string(VLT_BIN_DIR) + "/vlt-reg --registry '" + host.path("registry.reg") +
-                               "' add 'HKCU\\Software\\Elsewhere' /v Edited /d 1 >/dev/null";
+                               "' add 'HKCU\\Software\\Elsewhere' /v Edited /f /d " + std::to_string(++edits) +
+                               " >/dev/null";
             EXPECT_EQ(std::system(tool.c_str()), 0);
         }
         host.send(live, "advance 2s\nquit\n");
@@ -157,8 +160,10 @@ TEST_F(HostProgram, RegistryEditOnDiskRepaintsTheWholeScreenOnce) {
         EXPECT_EQ(r.exitCode, 0) << r.err;
         return countOf(r.probeCalls, "PaintClip 0,0,240,294");
     };
-    long unedited = wholePaints(false);
-    EXPECT_EQ(wholePaints(true), unedited + 1);
+    for (const std::string& extra : {std::string(), withCard()}) {
+        long unedited = wholePaints(false, extra);
+        EXPECT_EQ(wholePaints(true, extra), unedited + 1) << extra;
+    }
 }
 
 TEST_F(HostProgram, CardChangesReachOnDevice) {
