@@ -117,14 +117,7 @@ bool Host::startScript() {
         complain(*options_.script + ": cannot read the script: " + error);
         return false;
     }
-    ScriptRunner::Actions actions{cards_,
-                                  [this](const std::string& path, std::string& why) { return writeSnapshot(path, why); },
-                                  [this](int code) { finish(code); },
-                                  // Like a tick, so the taskbar and the clocks show the new time at once.
-                                  [this] {
-                                      if (hostWindow_) PostMessageW(hostWindow_->window(), WM_HOST_TICK, 0, 0);
-                                  }};
-    script_ = std::make_unique<ScriptRunner>(*options_.script, std::move(lines), std::move(actions));
+    script_ = std::make_unique<ScriptRunner>(*options_.script, std::move(lines), cards_, *this);
     display::backend().setCommandSource(script_.get());
     return true;
 }
@@ -192,14 +185,19 @@ void Host::beforeClose() {
     MSG paint;
     while (PeekMessageW(&paint, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE)) DispatchMessageW(&paint);
     std::string error;
-    if (options_.snapshot && !writeSnapshot(*options_.snapshot, error)) {
+    if (options_.snapshot && !snapshot(*options_.snapshot, error)) {
         complain("cannot write " + *options_.snapshot + ": " + error);
         if (exitCode_ == 0) exitCode_ = 1;
     }
 }
 
-bool Host::writeSnapshot(const std::string& path, std::string& error) {
+bool Host::snapshot(const std::string& path, std::string& error) {
     return display::writePng(path, user::desktop().compose(), error);
+}
+
+// Like a tick, so the taskbar and the clocks show the new time at once.
+void Host::clockWasSet() {
+    if (hostWindow_) hostWindow_->clockWasSet();
 }
 
 int runHost(const std::vector<std::string>& args) {

@@ -19,7 +19,7 @@
 
 namespace vlt::host {
 
-class Host {
+class Host final : public ScriptRunner::Effects {
 public:
     // The default modules and the sample pictures are found beside `binaryFolder` (see InstallLayout).
     Host(HostOptions options, std::string binaryFolder);
@@ -35,11 +35,13 @@ private:
     void createWindows();
     void runLoop();
     void shutDown();
-    void finish(int exitCode);
     void endCleanly(int exitCode);
     void onEndRequest(display::EndRequest why);
     void beforeClose();
-    bool writeSnapshot(const std::string& path, std::string& error);
+
+    bool snapshot(const std::string& path, std::string& error) override;
+    void finish(int exitCode) override;
+    void clockWasSet() override;
 
     HostOptions options_;
     InstallLayout layout_;

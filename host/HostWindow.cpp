@@ -1,14 +1,20 @@
 #include "host/HostWindow.h"
 
+#include "files/DeviceRoot.h"
 #include "files/TickScan.h"
 #include "host/Console.h"
+#include "registry/RegistryConfig.h"
 #include "registry/RegistryStore.h"
 
 namespace vlt::host {
 namespace {
 
 const WCHAR kClassName[] = u"VeltrandHost";
-constexpr UINT_PTR kTickTimer = 1;
+
+// A card's figures can change at any moment; without one, only the minute shown does.
+TickSource::Cadence cadenceForCards() {
+    return files::cards().empty() ? TickSource::Cadence::EachMinute : TickSource::Cadence::EachSecond;
+}
 
 }  // namespace
 
@@ -25,7 +31,8 @@ void HostWindow::create(const RECT& area) {
     RegisterClassW(&windowClass);
     window_ = CreateWindowExW(0, kClassName, u"Veltrand", WS_POPUP | WS_VISIBLE, area.left, area.top,
                               area.right - area.left, area.bottom - area.top, nullptr, nullptr, nullptr, this);
-    ticker_ = std::make_unique<WallSecondTimer>(window_, WM_HOST_SECOND, WM_HOST_TICK, kTickTimer);
+    ticks_ = std::make_unique<TickSource>(window_, *this, cadenceForCards());
+    registryWatch_ = std::make_unique<RegistryWatch>(registry::storePath(), [this] { repaintAfterRegistryEdit(); });
 }
 
 HostRect HostWindow::hostRect() const {
@@ -39,6 +46,10 @@ void HostWindow::turnToPage(int page) {
     plugins_.forEach([&](const Plugin& p) { p.setPage(page); });
     taskbar_.showPage(page);
     if (setup_.printPages) say("page " + std::to_string(page));
+}
+
+void HostWindow::clockWasSet() {
+    if (ticks_) ticks_->clockWasSet();
 }
 
 void HostWindow::paint() {
@@ -55,7 +66,7 @@ void HostWindow::paint() {
     repaintAfterRegistryEdit();
 }
 
-void HostWindow::tick() {
+void HostWindow::onTick() {
     repaintAfterRegistryEdit();
     files::TickScan scan;
     registry::RegistryStore::SingleLook oneMoment;
@@ -72,9 +83,9 @@ void HostWindow::repaintAfterRegistryEdit() {
     InvalidateRect(window_, nullptr, TRUE);
 }
 
-void HostWindow::tickAndAim() {
-    tick();
-    if (ticker_) ticker_->aim();
+void HostWindow::cardsChanged() {
+    plugins_.forEach([&](const Plugin& p) { p.device(window_); });
+    if (ticks_) ticks_->setCadence(cadenceForCards());
 }
 
 void HostWindow::stylus(UINT message, POINT at) {
@@ -95,7 +106,7 @@ LRESULT HostWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_PAINT: paint(); return 0;
     case WM_TIMER:
-        if (wParam == kTickTimer) tickAndAim();
+        if (ticks_) ticks_->onTimer(wParam);
         return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
@@ -107,15 +118,14 @@ LRESULT HostWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if (HWND(lParam) != window_) strokes_.cancel();
         return 0;
     case WM_HOST_JOURNAL: setup_.onJournal(); return 0;
-    case WM_HOST_SECOND: tick(); return 0;
-    case WM_HOST_TICK: tickAndAim(); return 0;
-    case WM_HOST_CARDS: plugins_.forEach([&](const Plugin& p) { p.device(window_); }); return 0;
+    case WM_HOST_CARDS: cardsChanged(); return 0;
     case WM_CLOSE:
         setup_.beforeClose();
         DestroyWindow(window_);
         return 0;
     case WM_DESTROY:
-        ticker_.reset();
+        ticks_.reset();
+        registryWatch_.reset();
         PostQuitMessage(0);
         return 0;
     }

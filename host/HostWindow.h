@@ -1,11 +1,12 @@
 // The host's own window below the taskbar: the background, the modules' drawing, the stylus
-// strokes, the tick on each second of the wall clock and the page number.
+// strokes, the modules' tick and the page number.
 #pragma once
 
 #include "host/PluginSet.h"
+#include "host/RegistryWatch.h"
 #include "host/StrokeRouter.h"
 #include "host/Taskbar.h"
-#include "host/WallSecondTimer.h"
+#include "host/TickSource.h"
 
 #include <functional>
 #include <memory>
@@ -15,11 +16,8 @@ namespace vlt::host {
 // Posted to the host window by the parts that watch the outside world.
 constexpr UINT WM_HOST_JOURNAL = WM_APP + 1;
 constexpr UINT WM_HOST_CARDS = WM_APP + 2;
-// The clock was set: tick now and find the second's phase again.
-constexpr UINT WM_HOST_TICK = WM_APP + 3;
-constexpr UINT WM_HOST_SECOND = WM_APP + 4;
 
-class HostWindow {
+class HostWindow final : public TickSource::Listener {
 public:
     struct Setup {
         COLORREF background;
@@ -38,14 +36,15 @@ public:
 
     int page() const { return page_; }
     void turnToPage(int page);
+    void clockWasSet();
 
 private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void paint();
-    void tick();
+    void onTick() override;
+    void cardsChanged();
     void repaintAfterRegistryEdit();
-    void tickAndAim();
     void stylus(UINT message, POINT at);
 
     const PluginSet& plugins_;
@@ -54,7 +53,8 @@ private:
     StrokeRouter strokes_;
     HBRUSH background_;
     HWND window_ = nullptr;
-    std::unique_ptr<WallSecondTimer> ticker_;
+    std::unique_ptr<TickSource> ticks_;
+    std::unique_ptr<RegistryWatch> registryWatch_;
     int page_ = 0;
     uint64_t registryChanges_ = 0;
 };

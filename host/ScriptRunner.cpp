@@ -47,8 +47,8 @@ void inject(DeviceEvent event) { display::backend().inject(event); }
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(std::string name, ScriptLines lines, Actions actions)
-    : name_(std::move(name)), lines_(std::move(lines)), actions_(std::move(actions)), commands_(commands()) {}
+ScriptRunner::ScriptRunner(std::string name, ScriptLines lines, CardWatcher& cards, Effects& effects)
+    : name_(std::move(name)), lines_(std::move(lines)), cards_(cards), effects_(effects), commands_(commands()) {}
 
 std::map<std::string, ScriptRunner::Command> ScriptRunner::commands() {
     using K = DeviceEvent::Kind;
@@ -115,7 +115,7 @@ void ScriptRunner::run(const std::string& line) {
 
 void ScriptRunner::stop(int exitCode) {
     done_ = true;
-    actions_.finish(exitCode);
+    effects_.finish(exitCode);
 }
 
 std::string ScriptRunner::pen(const Args& args, DeviceEvent::Kind kind) {
@@ -167,7 +167,7 @@ std::string ScriptRunner::time(const Args& args) {
     if (!time) return "expected HH:MM or HH:MM:SS";
     if (!clock::isVirtual()) clock::startVirtual(clock::localTime());
     clock::setLocalTime(*time);
-    actions_.timeSet();
+    effects_.clockWasSet();
     return "";
 }
 
@@ -180,16 +180,16 @@ std::string ScriptRunner::advance(const Args& args) {
 
 std::string ScriptRunner::card(const Args& args) {
     if (args.size() == 3 && args[0] == "insert")
-        return actions_.cards.insert(args[1], args[2]) ? "" : "'" + printable(args[1]) + "' is not a name the device accepts";
+        return cards_.insert(args[1], args[2]) ? "" : "'" + printable(args[1]) + "' is not a name the device accepts";
     if (args.size() == 2 && args[0] == "remove")
-        return actions_.cards.remove(args[1]) ? "" : "no card named '" + args[1] + "'";
+        return cards_.remove(args[1]) ? "" : "no card named '" + args[1] + "'";
     return "expected 'card insert NAME PATH' or 'card remove NAME'";
 }
 
 std::string ScriptRunner::snapshot(const Args& args) {
     if (args.size() != 1) return "expected a file name";
     std::string error;
-    return actions_.snapshot(args[0], error) ? "" : "cannot write " + args[0] + ": " + error;
+    return effects_.snapshot(args[0], error) ? "" : "cannot write " + args[0] + ": " + error;
 }
 
 std::string ScriptRunner::registry(const Args& args) {

@@ -16,14 +16,19 @@ namespace vlt::host {
 
 class ScriptRunner : public display::CommandSource {
 public:
-    struct Actions {
-        CardWatcher& cards;
-        std::function<bool(const std::string& path, std::string& error)> snapshot;
-        std::function<void(int exitCode)> finish;
-        std::function<void()> timeSet;
+    // What the commands ask of the host around the script.
+    class Effects {
+    public:
+        virtual bool snapshot(const std::string& path, std::string& error) = 0;
+        virtual void finish(int exitCode) = 0;
+        // The virtual clock was set: the modules' tick follows it.
+        virtual void clockWasSet() = 0;
+
+    protected:
+        ~Effects() = default;
     };
 
-    ScriptRunner(std::string name, ScriptLines lines, Actions actions);
+    ScriptRunner(std::string name, ScriptLines lines, CardWatcher& cards, Effects& effects);
 
     int fd() const override { return done_ ? -1 : lines_.fd(); }
     void onReadable() override { lines_.readAvailable(); }
@@ -50,7 +55,8 @@ private:
 
     std::string name_;
     ScriptLines lines_;
-    Actions actions_;
+    CardWatcher& cards_;
+    Effects& effects_;
     std::map<std::string, Command> commands_;
     int lineNumber_ = 0;
     bool done_ = false;

@@ -29,10 +29,15 @@ protected:
     HostResult runScript(const std::string& script, const std::string& extra = "") {
         return host.run("--time 2024-05-01T10:00 --script '" + host.writeScript(script) + "' " + extra);
     }
+    // A storage card shown from the start, which makes the host tick every second.
+    std::string withCard() {
+        std::filesystem::create_directories(host.path("card"));
+        return "--card Card=" + host.path("card");
+    }
 };
 
 TEST_F(HostProgram, ModuleLifecycleRunsInOrderAndEndsCleanly) {
-    HostResult r = runScript("advance 3s\n");
+    HostResult r = runScript("advance 3s\n", withCard());
     ASSERT_EQ(r.exitCode, 0) << r.err;
     ASSERT_FALSE(r.probeCalls.empty());
     EXPECT_EQ(r.probeCalls.front(), "OnInit 1000");
@@ -54,16 +59,53 @@ std::vector<std::string> tickTimes(const std::vector<std::string>& calls) {
     return times;
 }
 
+// The ticks and the device notices, in order, with the times they came at.
+std::vector<std::string> ticksAndCards(const std::vector<std::string>& calls) {
+    std::vector<std::string> seen;
+    for (const std::string& call : calls)
+        if (call.rfind("OnTimer ", 0) == 0 || call.rfind("OnDevice", 0) == 0) seen.push_back(call);
+    return seen;
+}
+
 TEST_F(HostProgram, TicksLandOnTheWallClockSecondAndFindItAgainWhenTheClockIsSet) {
     HostResult r = runScript("advance 2400ms\n"
                              "time 10:00:30\n"  // forward, 600 ms into the tick's old period
                              "advance 2500ms\n"
                              "time 09:59:10\n"  // back
-                             "advance 1500ms\n");
+                             "advance 1500ms\n",
+                             withCard());
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(tickTimes(r.probeCalls), (std::vector<std::string>{"10:00:01.000", "10:00:02.000", "10:00:30.000",
                                                                 "10:00:31.000", "10:00:32.000", "09:59:10.000",
                                                                 "09:59:11.000"}));
+}
+
+TEST_F(HostProgram, WithoutACardTicksLandOnTheWallClockMinuteAndFindItAgainWhenTheClockIsSet) {
+    HostResult r = runScript("advance 150s\n"
+                             "time 10:30:45\n"  // forward, 30 s into the tick's old period
+                             "advance 80s\n"
+                             "time 09:59:50\n"  // back
+                             "advance 15s\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(tickTimes(r.probeCalls),
+              (std::vector<std::string>{"10:01:00.000", "10:02:00.000", "10:30:45.000", "10:31:00.000", "10:32:00.000",
+                                        "09:59:50.000", "10:00:00.000"}));
+}
+
+TEST_F(HostProgram, TicksComeEachMinuteWithoutACardAndEachSecondWhileOneIsIn) {
+    std::filesystem::create_directories(host.path("card"));
+    HostResult r = runScript("advance 181500ms\n"
+                             "card insert Card " + host.path("card") + "\n"
+                             "advance 3s\n"
+                             "card remove Card\n"
+                             "advance 2m\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(ticksAndCards(r.probeCalls),
+              (std::vector<std::string>{"OnTimer 1 at 10:01:00.000", "OnTimer 1 at 10:02:00.000",
+                                        "OnTimer 1 at 10:03:00.000", "OnDevice at 10:03:01.500",
+                                        "OnTimer 1 at 10:03:02.000", "OnTimer 1 at 10:03:03.000",
+                                        "OnTimer 1 at 10:03:04.000", "OnDevice at 10:03:04.500",
+                                        "OnTimer 1 at 10:04:00.000", "OnTimer 1 at 10:05:00.000"}));
 }
 
 TEST_F(HostProgram, StrokeGoesToTheModuleThatTookTheDownAndHoldsCapture) {
@@ -96,18 +138,21 @@ TEST_F(HostProgram, LeafturnKeysTurnPagesAndArePrinted) {
     EXPECT_EQ(pages, (std::vector<std::string>{"SetPage 1", "SetPage 2", "SetPage 0"}));
 }
 
-// Another process edits the registry file while the host waits for its next command.
+// Another process edits the registry file while the host waits for its next command: the host
+// hears of it at once, whether or not a card makes it tick each second.
 TEST_F(HostProgram, RegistryEditOnDiskRepaintsTheWholeScreenOnce) {
-    auto wholePaints = [&](bool edit) {
-        FILE* live = host.start("--time 2024-05-01T10:00");
-        host.send(live, "advance 1s\n");
+    int edits = 0;
+    auto wholePaints = [&](bool edit, const std::string& extra) {
+        FILE* live = host.start("--time 2024-05-01T10:00 " + extra);
+        host.send(live, "advance 1m\n");
         bool ticked = false;
         for (int wait = 0; wait < 200 && !(ticked = countOf(host.probeCalls(), "OnTimer 1 at ") > 0); ++wait)
             usleep(50'000);
         EXPECT_TRUE(ticked) << "the host did not tick within 10 s";
         if (edit) {
             std::string tool = std::string(VLT_BIN_DIR) + "/vlt-reg --registry '" + host.path("registry.reg") +
-                               "' add 'HKCU\\Software\\Elsewhere' /v Edited /d 1 >/dev/null";
+                               "' add 'HKCU\\Software\\Elsewhere' /v Edited /f /d " + std::to_string(++edits) +
+                               " >/dev/null";
             EXPECT_EQ(std::system(tool.c_str()), 0);
         }
         host.send(live, "advance 2s\nquit\n");
@@ -115,8 +160,10 @@ TEST_F(HostProgram, RegistryEditOnDiskRepaintsTheWholeScreenOnce) {
         EXPECT_EQ(r.exitCode, 0) << r.err;
         return countOf(r.probeCalls, "PaintClip 0,0,240,294");
     };
-    long unedited = wholePaints(false);
-    EXPECT_EQ(wholePaints(true), unedited + 1);
+    for (const std::string& extra : {std::string(), withCard()}) {
+        long unedited = wholePaints(false, extra);
+        EXPECT_EQ(wholePaints(true, extra), unedited + 1) << extra;
+    }
 }
 
 TEST_F(HostProgram, CardChangesReachOnDevice) {
