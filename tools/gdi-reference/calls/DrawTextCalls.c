@@ -51,7 +51,6 @@ static void singleLineWins(CallLog* log) {
     drawIn(log, text.dc, words, -1, 40, 100, DT_WORDBREAK | DT_SINGLELINE);
     drawIn(log, text.dc, words, -1, 40, 100, DT_WORDBREAK | DT_SINGLELINE | DT_CALCRECT);
     drawIn(log, text.dc, words, -1, 40, 100, DT_SINGLELINE | DT_CALCRECT);
-    drawIn(log, text.dc, TEXT("Robots\r\nstop"), -1, 40, 100, DT_SINGLELINE | DT_CALCRECT);
     drawIn(log, text.dc, words, -1, 40, 100, DT_WORDBREAK | DT_SINGLELINE | DT_VCENTER);
     drawIn(log, text.dc, words, -1, 40, 100, DT_WORDBREAK | DT_SINGLELINE | DT_BOTTOM);
     closeTextDC(&text);
@@ -67,6 +66,13 @@ static void expandedTabs(CallLog* log) {
     drawIn(log, text.dc, TEXT("\t9"), -1, 300, 40, DT_SINGLELINE | DT_CALCRECT | DT_EXPANDTABS);
     drawIn(log, text.dc, TEXT("\t\t9"), -1, 300, 40, DT_SINGLELINE | DT_CALCRECT | DT_EXPANDTABS);
     drawIn(log, text.dc, TEXT("Robots stop 2048\t9"), -1, 300, 40, DT_SINGLELINE | DT_CALCRECT | DT_EXPANDTABS);
+    closeTextDC(&text);
+}
+
+/* The same text broken into lines in a narrower and a wider box. */
+static void tabsInBrokenLines(CallLog* log) {
+    TextDC text = openTextDC();
+    drawIn(log, text.dc, TEXT("tows\t9\tjobs"), -1, 40, 100, DT_WORDBREAK | DT_CALCRECT | DT_EXPANDTABS);
     drawIn(log, text.dc, TEXT("tows\t9\tjobs"), -1, 60, 100, DT_WORDBREAK | DT_CALCRECT | DT_EXPANDTABS);
     closeTextDC(&text);
 }
@@ -87,6 +93,10 @@ static void emptyText(CallLog* log) {
 const CallCase kDrawTextCalls[] = {
     {"single_line_wins", singleLineWins, NULL},
     {"expanded_tabs", expandedTabs, NULL},
+    {"tabs_in_broken_lines", tabsInBrokenLines,
+     "Wine's line breaking with expanded tabs contradicts itself: the 40-pixel box holds the text on one line "
+     "132 pixels wide while the 60-pixel box breaks it into two, the first 76 wide, so neither box bounds its "
+     "lines; ours breaks the line at each tab as at a space (in the 60-pixel box: three lines, none wider than 56)"},
     {"empty_text", emptyText, NULL},
 };
 

@@ -351,6 +351,10 @@ static void deletedKeys(CallLog* log) {
     callLog(log, "after a new Doomed was made:");
     throughDeletedKey(log, doomed);
     callLog(log, "close -> %d", (int)RegCloseKey(doomed));
+    callLog(log, "the new Doomed holds nothing set through the old handle:");
+    RegOpenKeyExW(key, TEXT("Doomed"), 0, KEY_READ, &doomed);
+    queryValue(log, doomed, TEXT("V"), 16);
+    RegCloseKey(doomed);
     endCase(log, key, name);
 }
 
