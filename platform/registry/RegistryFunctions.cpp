@@ -37,13 +37,14 @@ LONG changeValues(HKEY key, std::function<LONG(RegistryTree&, const std::u16stri
 bool isText(DWORD type) { return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ; }
 
 // Text counted without its terminator, while one follows in memory, is stored with it, as
-// Win32 does for callers that pass the length of the text alone.
+// Win32 does for callers that pass the length of the text alone. Only then is the unit after
+// the counted bytes read.
 DWORD withTerminator(DWORD type, const BYTE* data, DWORD dataBytes) {
     if (!isText(type) || dataBytes < sizeof(WCHAR)) return dataBytes;
     const BYTE* last = data + (dataBytes / sizeof(WCHAR) - 1) * sizeof(WCHAR);
-    bool lastIsText = last[0] || last[1];
+    if (!last[0] && !last[1]) return dataBytes;
     bool nextIsTerminator = !last[2] && !last[3];
-    return lastIsText && nextIsTerminator ? DWORD(last + 4 - data) : dataBytes;
+    return nextIsTerminator ? DWORD(last + 4 - data) : dataBytes;
 }
 
 }  // namespace
