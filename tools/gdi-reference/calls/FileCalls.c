@@ -42,9 +42,9 @@ static void removeFolder(const WCHAR* folder) {
 /* <temporary folder>\VltCalls_<name>\, empty. */
 static CaseFolder startCase(CallLog* log, const char* name) {
     CaseFolder folder;
-    WCHAR bare[PATH_UNITS];
-    int length = (int)GetTempPathW(PATH_UNITS, folder.path);
+    int length;
     int i;
+    GetTempPathW(PATH_UNITS, folder.path);
     CreateDirectoryW(folder.path, NULL);
     lstrcatW(folder.path, TEXT("VltCalls_"));
     length = lstrlenW(folder.path);
@@ -52,7 +52,6 @@ static CaseFolder startCase(CallLog* log, const char* name) {
     folder.path[length + i] = 0;
     removeFolder(folder.path);
     callLog(log, "case folder made %d", CreateDirectoryW(folder.path, NULL) ? 1 : 0);
-    lstrcpyW(bare, folder.path);
     lstrcatW(folder.path, TEXT("\\"));
     return folder;
 }
