@@ -87,7 +87,12 @@ TEST_F(RegistryApi, StoredBytesComeBackExactlyAfterReloadFromTheFile) {
         {u"", REG_SZ, {0xe9, 0, 0, 0}},
     };
     HKEY key = createKey(u"Software\\Veltrand\\Bytes");
-    for (const auto& c : cases) ASSERT_EQ(RegSetValueExW(key, c.name, 0, c.type, c.data.data(), DWORD(c.data.size())), 0);
+    for (const auto& c : cases) {
+        // What follows the counted bytes is no terminator, so text counted without one stays so.
+        std::vector<BYTE> padded = c.data;
+        padded.insert(padded.end(), {0xff, 0xff});
+        ASSERT_EQ(RegSetValueExW(key, c.name, 0, c.type, padded.data(), DWORD(c.data.size())), 0);
+    }
 
     std::string saved = fileText();
     writeFileExternally(saved + "\n");  // forces a re-read of the file

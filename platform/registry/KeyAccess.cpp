@@ -1,0 +1,33 @@
+#include "registry/KeyAccess.h"
+
+#include "registry/KeyHandleTable.h"
+#include "registry/RegistryLimits.h"
+#include "runtime/Utf.h"
+
+namespace vlt::registry {
+
+namespace {
+
+bool isRootPath(std::u16string_view path) { return path.find(u'\\') == std::u16string_view::npos; }
+
+}  // namespace
+
+LONG nameKey(HKEY key, LPCWSTR subKey, NamedKey& named) {
+    auto base = KeyHandleTable::instance().pathOf(key);
+    if (!base) return ERROR_INVALID_HANDLE;
+    if (KeyHandleTable::instance().isDeleted(key)) return ERROR_KEY_DELETED;
+    std::u16string_view relative = vlt::utf16View(subKey);
+    if (relative.starts_with(u'\\')) return ERROR_BAD_PATHNAME;
+    if (relative.ends_with(u'\\')) relative.remove_suffix(1);
+    named.handlePath = *base;
+    named.path = *base;
+    if (relative.empty()) return ERROR_SUCCESS;
+    named.path += u'\\';
+    named.path += relative;
+    auto problem = keyPathProblem(named.path);
+    return problem ? problem->error : ERROR_SUCCESS;
+}
+
+bool keyExists(const RegistryTree& tree, std::u16string_view path) { return isRootPath(path) || tree.findKey(path); }
+
+}  // namespace vlt::registry
