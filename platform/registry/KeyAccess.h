@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <windows.h>
 
@@ -21,5 +22,11 @@ struct NamedKey {
 LONG nameKey(HKEY key, LPCWSTR subKey, NamedKey& named);
 
 bool keyExists(const RegistryTree& tree, std::u16string_view path);
+
+// A value's bytes as a query or a listing returns them. Text stored without its terminator (a
+// caller that counted the characters alone, or a file edited by hand) comes with one, and the
+// size counts it. Win32 instead peeks at the unit after the caller's count when the value is
+// set, which reads past the caller's buffer; the terminator is added here, where the bytes are ours.
+std::vector<uint8_t> returnedBytes(const RegistryValue& value);
 
 }  // namespace vlt::registry

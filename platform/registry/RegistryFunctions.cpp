@@ -34,19 +34,6 @@ LONG changeValues(HKEY key, std::function<LONG(RegistryTree&, const std::u16stri
     return RegistryStore::instance().changeLater(key, editKey);
 }
 
-bool isText(DWORD type) { return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ; }
-
-// Text counted without its terminator, while one follows in memory, is stored with it, as
-// Win32 does for callers that pass the length of the text alone. Only then is the unit after
-// the counted bytes read.
-DWORD withTerminator(DWORD type, const BYTE* data, DWORD dataBytes) {
-    if (!isText(type) || dataBytes < sizeof(WCHAR)) return dataBytes;
-    const BYTE* last = data + (dataBytes / sizeof(WCHAR) - 1) * sizeof(WCHAR);
-    if (!last[0] && !last[1]) return dataBytes;
-    bool nextIsTerminator = !last[2] && !last[3];
-    return nextIsTerminator ? DWORD(last + 4 - data) : dataBytes;
-}
-
 }  // namespace
 
 // A handle whose key was deleted leaves *result as it was; other failures set it to null.
@@ -98,9 +85,10 @@ VLT_API LONG RegQueryValueExW(HKEY key, LPCWSTR valueName, LPDWORD reserved, LPD
             return;
         }
         if (type) *type = value->type;
-        DWORD needed = DWORD(value->data.size());
+        const std::vector<uint8_t> bytes = returnedBytes(*value);
+        DWORD needed = DWORD(bytes.size());
         if (data && needed > *dataBytes) status = ERROR_MORE_DATA;
-        else if (data) std::copy(value->data.begin(), value->data.end(), data);
+        else if (data) std::copy(bytes.begin(), bytes.end(), data);
         if (dataBytes) *dataBytes = needed;
     });
     return status;
@@ -110,7 +98,6 @@ VLT_API LONG RegSetValueExW(HKEY key, LPCWSTR valueName, DWORD, DWORD type, cons
     if (!data && dataBytes) return ERROR_NOACCESS;
     std::u16string_view name = vlt::utf16View(valueName);
     if (auto problem = vlt::registry::valueNameProblem(name)) return problem->error;
-    dataBytes = withTerminator(type, data, dataBytes);
     RegistryValue value{std::u16string(name), type, std::vector<uint8_t>(data, data + dataBytes)};
     return changeValues(key, [value](RegistryTree& tree, const std::u16string& path) -> LONG {
         tree.createKey(path);

@@ -74,12 +74,13 @@ VLT_API LONG RegEnumValueW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameUnits
     return readKey(key, [&](const RegistryKey* found) -> LONG {
         if (!found || index >= found->values().size()) return ERROR_NO_MORE_ITEMS;
         const RegistryValue& value = found->values()[index];
-        DWORD needed = DWORD(value.data.size());
+        const std::vector<uint8_t> bytes = returnedBytes(value);
+        DWORD needed = DWORD(bytes.size());
         bool dataFits = !data || needed <= *dataBytes;
         if (type) *type = value.type;
         if (dataBytes) *dataBytes = needed;
         if (!copyName(value.name, name, nameUnits) || !dataFits) return ERROR_MORE_DATA;
-        if (data) std::copy(value.data.begin(), value.data.end(), data);
+        if (data) std::copy(bytes.begin(), bytes.end(), data);
         return ERROR_SUCCESS;
     });
 }
@@ -95,7 +96,7 @@ VLT_API LONG RegQueryInfoKeyW(HKEY key, LPWSTR keyClass, LPDWORD classUnits, LPD
             valueCount = DWORD(found->values().size());
             for (const RegistryValue& value : found->values()) {
                 valueName = std::max(valueName, DWORD(value.name.size()));
-                valueData = std::max(valueData, DWORD(value.data.size()));
+                valueData = std::max(valueData, DWORD(returnedBytes(value).size()));
             }
         }
         reportNoClass(keyClass, classUnits);

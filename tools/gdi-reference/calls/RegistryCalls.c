@@ -186,24 +186,31 @@ static void refusedArguments(CallLog* log) {
 static void stringTerminators(CallLog* log) {
     static const WCHAR name[] = TEXT("terminators");
     static const WCHAR shortText[] = TEXT("abc");
-    static const WCHAR longText[] = TEXT("abcdef");
     static const WCHAR list[] = TEXT("a\0b\0");
     HKEY key = startCase(log, name);
     setValue(log, key, TEXT("Counted"), REG_SZ, shortText, sizeof shortText);
     setValue(log, key, TEXT("Uncounted"), REG_SZ, shortText, 6);
     setValue(log, key, TEXT("Expand"), REG_EXPAND_SZ, shortText, 6);
-    setValue(log, key, TEXT("Cut"), REG_SZ, longText, 6);
-    setValue(log, key, TEXT("Odd"), REG_SZ, shortText, 5);
     setValue(log, key, TEXT("List"), REG_MULTI_SZ, list, 6);
     setValue(log, key, TEXT("Binary"), REG_BINARY, shortText, 6);
     queryValue(log, key, TEXT("Counted"), 64);
     queryValue(log, key, TEXT("Uncounted"), 64);
     queryValue(log, key, TEXT("Uncounted"), 6);
     queryValue(log, key, TEXT("Expand"), 64);
-    queryValue(log, key, TEXT("Cut"), 64);
-    queryValue(log, key, TEXT("Odd"), 64);
     queryValue(log, key, TEXT("List"), 64);
     queryValue(log, key, TEXT("Binary"), 64);
+    endCase(log, key, name);
+}
+
+/* Text counted short of its end, with no terminator after the count. */
+static void cutText(CallLog* log) {
+    static const WCHAR name[] = TEXT("cut_text");
+    static const WCHAR longText[] = TEXT("abcdef");
+    HKEY key = startCase(log, name);
+    setValue(log, key, TEXT("Cut"), REG_SZ, longText, 6);
+    setValue(log, key, TEXT("Odd"), REG_SZ, longText, 5);
+    queryValue(log, key, TEXT("Cut"), 64);
+    queryValue(log, key, TEXT("Odd"), 64);
     endCase(log, key, name);
 }
 
@@ -363,6 +370,11 @@ const CallCase kRegistryCalls[] = {
     {"values", valuesOfEachType, NULL},
     {"refused", refusedArguments, NULL},
     {"terminators", stringTerminators, NULL},
+    {"cut_text", cutText,
+     "Win32 adds a terminator when a value is set if the unit after the caller's count is one, which reads "
+     "past the count (the caller's buffer may end there): ours never reads past it and adds the terminator "
+     "when text stored without one is read, so text cut short also comes back ended (8 bytes each where "
+     "Wine returns 6 and 5). The stored value, and text counted without its terminator, answer as in Win32."},
     {"subkeys", subkeyListing, NULL},
     {"subkey_order", subkeyOrder,
      "Wine lists subkeys by their lower-case names ([ ^ _ before letters), ours by their upper-case names "
