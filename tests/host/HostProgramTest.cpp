@@ -99,8 +99,8 @@ TEST_F(HostProgram, LeafturnKeysTurnPagesAndArePrinted) {
 // Another process edits the registry file while the host waits for its next command.
 TEST_F(HostProgram, RegistryEditOnDiskRepaintsTheWholeScreenOnce) {
     auto wholePaints = [&](bool edit) {
-        FILE* live = host.start("--time 2024-05-01T10:00");
-        host.send(live, "advance 1s\n");
+        auto live = host.start("--time 2024-05-01T10:00");
+        live->send("advance 1s\n");
         bool ticked = false;
         for (int wait = 0; wait < 200 && !(ticked = countOf(host.probeCalls(), "OnTimer 1 at ") > 0); ++wait)
             usleep(50'000);
@@ -110,8 +110,8 @@ TEST_F(HostProgram, RegistryEditOnDiskRepaintsTheWholeScreenOnce) {
                                "' add 'HKCU\\Software\\Elsewhere' /v Edited /d 1 >/dev/null";
             EXPECT_EQ(std::system(tool.c_str()), 0);
         }
-        host.send(live, "advance 2s\nquit\n");
-        HostResult r = host.finish(live);
+        live->send("advance 2s\nquit\n");
+        HostResult r = host.finish(*live);
         EXPECT_EQ(r.exitCode, 0) << r.err;
         return countOf(r.probeCalls, "PaintClip 0,0,240,294");
     };
@@ -242,8 +242,8 @@ TEST_F(HostProgram, WithoutADisplayTheWindowIsRefusedAtOnce) {
 
 // A kill -9 leaves the lock file behind but no lock: the kernel holds it for the process.
 TEST_F(HostProgram, ASecondHostOnTheSameRegistryIsRefusedUntilTheFirstDies) {
-    FILE* first = host.start("");
-    host.send(first, "echo up\n");
+    auto first = host.start("");
+    first->send("echo up\n");
     for (int wait = 0; wait < 200 && !has(host.probeCalls(), "OnInit 1000"); ++wait) usleep(50'000);
     std::filesystem::create_symlink(host.path("registry.reg"), host.path("link.reg"));
     const std::string before = vlt::test::readFile(host.path("registry.reg"));
@@ -258,7 +258,7 @@ TEST_F(HostProgram, ASecondHostOnTheSameRegistryIsRefusedUntilTheFirstDies) {
     EXPECT_EQ(vlt::test::readFile(host.path("registry.reg")), before);
 
     kill(pid_t(std::stoi(found[2].str())), SIGKILL);
-    pclose(first);
+    host.finish(*first);
     HostResult third = runScript("quit\n");
     EXPECT_EQ(third.exitCode, 0) << third.err;
     EXPECT_EQ(third.probeCalls.back(), "OnTerm");
