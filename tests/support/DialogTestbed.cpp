@@ -6,6 +6,7 @@
 #include "system/ClockSource.h"
 #include "user/WindowSystem.h"
 
+#include <cstdlib>
 #include <memory>
 
 namespace vlt::test {
