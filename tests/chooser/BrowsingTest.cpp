@@ -171,21 +171,27 @@ TEST_F(ChooserTest, OkCheckRefusesEmptyFoldersAndMissingPathsWhenTheyMustExist) 
     struct Case {
         std::u16string edit;
         int mustExist;
-        INT_PTR result;
+        bool accepted;
     };
-    const Case cases[] = {{u"", 1, stillOpen},
-                          {u"\\Pictures", 1, stillOpen},
-                          {u"\\missing.bmp", 1, stillOpen},
-                          {u"\\missing.bmp", 0, IDOK},
-                          {u"\\sky.bmp", 1, IDOK},
-                          {u"\\*.bmp", 1, IDOK}};  // a pattern is searched as typed
+    const Case cases[] = {{u"", 1, false},
+                          {u"\\Pictures", 1, false},
+                          {u"\\missing.bmp", 1, false},
+                          {u"\\missing.bmp", 0, true},
+                          {u"\\sky.bmp", 1, true},
+                          {u"\\*.bmp", 1, true}};  // a pattern is searched as typed
     for (const Case& c : cases) {
-        std::vector<ChooserStep> steps{{[](HWND dialog) { Tap(GetDlgItem(dialog, IDOK)); }}};
-        // A refused OK leaves the chooser open, to be ended here; an accepted one leaves this step over.
-        if (c.result == stillOpen) steps.push_back({[](HWND dialog) { EndDialog(dialog, stillOpen); }});
-        ChooserRun run = RunChooser(c.edit, steps, c.mustExist);
         SCOPED_TRACE(std::string(c.edit.begin(), c.edit.end()));
-        EXPECT_EQ(run.result, c.result);
+        bool openAfterOk = false;
+        std::vector<ChooserStep> steps{{[](HWND dialog) { Tap(GetDlgItem(dialog, IDOK)); }}};
+        // After an accepted OK this step is left over, which fails the test too.
+        if (!c.accepted)
+            steps.push_back({[&](HWND dialog) {
+                openAfterOk = IsWindowVisible(dialog);
+                Tap(GetDlgItem(dialog, IDCANCEL));
+            }});
+        ChooserRun run = RunChooser(c.edit, steps, c.mustExist);
+        EXPECT_EQ(run.result, c.accepted ? IDOK : IDCANCEL);
+        EXPECT_EQ(openAfterOk, !c.accepted);
         EXPECT_EQ(run.buffer, c.edit);
     }
 }

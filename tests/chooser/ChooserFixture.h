@@ -26,9 +26,6 @@ struct ChooserStep {
     unsigned passMs = 0;  // virtual time the chooser runs on its own before this step
 };
 
-// What a test that ends the chooser itself makes ChooseFile return.
-constexpr INT_PTR stillOpen = -2;
-
 struct ChooserRun {
     INT_PTR result = 0;
     std::u16string buffer;  // the caller's buffer afterwards
