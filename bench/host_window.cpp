@@ -3,6 +3,7 @@
 // starts, median), idle CPU and wake-ups over 60 s, RSS and PSS, how late the displayed minute
 // changes after the wall clock's, and the CPU of a 10-second scripted drag of the clock. Each
 // figure is printed with its ratio to xclock's and its goal.
+#include "support/Program.h"
 #include "support/XSession.h"
 
 #include <benchmark/benchmark.h>
@@ -56,7 +57,7 @@ std::optional<double> medianFirstFrame(bench::XServer& x, const Contender& who) 
     std::vector<double> times;
     for (int run = 0; run < kStarts; ++run) {
         auto started = Clock::now();
-        bench::Program program(who.argv, x.name());
+        vlt::test::Program program({.argv = who.argv, .display = x.name()});
         if (auto t = bench::firstFrame(x, who.title, who.paintedColour, started, kFrameTimeout)) times.push_back(*t);
         else return std::nullopt;
     }
@@ -76,7 +77,7 @@ std::string dragScript() {
 
 // The CPU the host spends on a scripted drag; nothing unless the drag ran to its end and moved
 // something on the screen.
-std::optional<double> dragCpu(bench::XServer& x, bench::Program& host, Window window) {
+std::optional<double> dragCpu(bench::XServer& x, vlt::test::Program& host, Window window) {
     std::vector<uint32_t> before = x.grab(window);
     auto start = bench::usageOf(host.pid());
     host.send(dragScript());
@@ -90,7 +91,7 @@ std::optional<double> dragCpu(bench::XServer& x, bench::Program& host, Window wi
 Figures idleRun(bench::XServer& x, const Contender& who, bool drag) {
     Figures f;
     auto started = Clock::now();
-    bench::Program program(who.argv, x.name());
+    vlt::test::Program program({.argv = who.argv, .display = x.name()});
     if (!bench::firstFrame(x, who.title, who.paintedColour, started, kFrameTimeout)) return f;
     Window window = x.findWindow(who.title);
     std::this_thread::sleep_for(seconds(2));  // start-up work done

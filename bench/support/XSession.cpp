@@ -4,14 +4,12 @@
 #include <X11/extensions/XTest.h>
 #include <dirent.h>
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -28,14 +26,6 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
     for (std::string& s : strings) out.push_back(s.data());
     out.push_back(nullptr);
     return out;
-}
-
-std::vector<std::string> environmentWith(const std::string& display) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "DISPLAY=", 8) != 0 && std::strncmp(*e, "SDL_VIDEODRIVER=", 16) != 0) env.push_back(*e);
-    env.push_back("DISPLAY=" + display);
-    return env;
 }
 
 int waitExit(pid_t pid, milliseconds timeout) {
@@ -61,74 +51,6 @@ double kilobytesOf(const std::string& file, const std::string& key) {
 int ignoreXErrors(Display*, XErrorEvent*) { return 0; }
 
 }  // namespace
-
-Program::Program(const std::vector<std::string>& argv, const std::string& display) {
-    int in[2], out[2];
-    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    // xclock warns about fonts on every start; a program that fails shows as a missing figure.
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    std::vector<std::string> args = argv, env = environmentWith(display);
-    std::vector<char*> argp = pointers(args), envp = pointers(env);
-    if (posix_spawnp(&pid_, args[0].c_str(), &actions, nullptr, argp.data(), envp.data()) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    close(in[0]);
-    close(out[1]);
-    in_ = in[1];
-    out_ = out[0];
-}
-
-Program::~Program() {
-    stop();
-    if (in_ >= 0) close(in_);
-    if (out_ >= 0) close(out_);
-}
-
-bool Program::running() { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }
-
-void Program::send(const std::string& text) {
-    for (size_t done = 0; done < text.size();) {
-        ssize_t n = write(in_, text.data() + done, text.size() - done);
-        if (n <= 0) return;
-        done += size_t(n);
-    }
-}
-
-bool Program::waitForLine(const std::string& line, milliseconds timeout) {
-    auto end = steady_clock::now() + timeout;
-    for (;;) {
-        for (size_t newline; (newline = pending_.find('\n')) != std::string::npos;) {
-            std::string got = pending_.substr(0, newline);
-            pending_.erase(0, newline + 1);
-            if (got == line) return true;
-        }
-        auto left = duration_cast<milliseconds>(end - steady_clock::now()).count();
-        pollfd p{out_, POLLIN, 0};
-        if (left <= 0 || poll(&p, 1, int(left)) <= 0) return false;
-        char buffer[4096];
-        ssize_t n = read(out_, buffer, sizeof buffer);
-        if (n <= 0) return false;
-        pending_.append(buffer, size_t(n));
-    }
-}
-
-int Program::stop() {
-    if (pid_ <= 0) return -1;
-    kill(pid_, SIGTERM);
-    int status = waitExit(pid_, seconds(5));
-    pid_ = -1;
-    return status;
-}
-
-int Program::waitForExit(milliseconds timeout) {
-    if (pid_ <= 0) return -1;
-    int status = waitExit(pid_, timeout);
-    pid_ = -1;
-    return status;
-}
 
 std::optional<Usage> usageOf(pid_t pid) {
     std::string base = "/proc/" + std::to_string(pid) + "/task";

@@ -3,7 +3,7 @@
 // second signal or when the loop has not answered within three seconds. The registry file is
 // whole in every case.
 #include "registry/RegFileParser.h"
-#include "support/HostProcess.h"
+#include "support/HostRun.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -44,19 +44,19 @@ protected:
     // Starts the host, lets it answer once, sends `then`, and signals it `count` times, 200 ms apart.
     Ending signalHost(const std::string& then, int count, const std::vector<std::string>& environment = {}) {
         std::ofstream(run.path("registry.reg")) << registry::regFileHeader << "\n\n" << kEarlierSetting;
-        HostProcess host(run, {"--time", "2026-12-13T10:08"}, environment);
-        host.send("echo ready\n");
-        EXPECT_TRUE(host.waitForLine("ready"));
-        host.send(then);
+        std::unique_ptr<Program> host = run.start("--time 2026-12-13T10:08", environment);
+        host->send("echo ready\n");
+        EXPECT_TRUE(host->waitForLine("ready"));
+        host->send(then);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         Clock::time_point sent;
         for (int i = 0; i < count; ++i) {
             if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(200));
             sent = Clock::now();
-            host.signal(GetParam());
+            host->signal(GetParam());
         }
         Ending ending;
-        ending.status = host.waitForEnd(15000);
+        ending.status = host->waitForEnd(std::chrono::seconds(15));
         ending.seconds = std::chrono::duration<double>(Clock::now() - sent).count();
         return ending;
     }
