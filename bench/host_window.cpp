@@ -175,14 +175,15 @@ struct Row {
     std::optional<double> host, xclock, xclockEachSecond;
     const char* format;
     std::string goal;
-    // The host's figure, then plain xclock's and xclock -update 1's (0 when not measured).
+    // The host's figure, then plain xclock's and xclock -update 1's (0 when not measured); none
+    // for a figure shown without a goal.
     std::function<bool(double, double, double)> met;
     double resolution = 0;
 };
 
 void print(const Row& r) {
     std::string verdict = "-";
-    if (r.host && *r.host >= 0)
+    if (r.host && *r.host >= 0 && r.met)
         verdict = r.met(*r.host, r.xclock.value_or(0), r.xclockEachSecond.value_or(0)) ? "met" : "missed";
     std::printf("%-40s %14s %14s %6s %17s %6s  %-30s %s\n", r.what, shown(r.host, r.format, r.resolution).c_str(),
                 shown(r.xclock, r.format, r.resolution).c_str(), ratio(r.host, r.xclock, r.resolution).c_str(),
@@ -217,7 +218,7 @@ void printTable(const std::vector<Figures>& f) {
          "<= xclock -update 1", [](double h, double, double u) { return h <= u; }, cpuResolution},
         {"RSS, MB", rss(host), rss(xclock), rss(eachSecond), "%.1f", "<= 2 x xclock -update 1",
          [](double h, double, double u) { return h <= 2 * u; }},
-        {"PSS, MB", pss(host), pss(xclock), pss(eachSecond), "%.1f", "-", [](double, double, double) { return true; }},
+        {"PSS, MB", pss(host), pss(xclock), pss(eachSecond), "%.1f", "-", nullptr},
         {"Minute shown late by, ms", inMilliseconds(host.minuteLag), std::nullopt, inMilliseconds(eachSecond.minuteLag),
          "%.1f", "<= 10 ms", [](double h, double, double) { return h <= 10; }},
         {"10 s drag of the clock, CPU s", host.dragCpu, std::nullopt, std::nullopt, "%.3f", "<= 0.2 s",
