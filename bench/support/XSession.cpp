@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <arpa/inet.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -49,6 +50,11 @@ double kilobytesOf(const std::string& file, const std::string& key) {
 }
 
 int ignoreXErrors(Display*, XErrorEvent*) { return 0; }
+
+// A settled picture is looked at this long before a second ends (clocks redraw just after a
+// second begins) and must have stood this long.
+constexpr auto kBeforeSecondEnds = milliseconds(20);
+constexpr auto kUnchanged = milliseconds(500);
 
 }  // namespace
 
@@ -139,8 +145,13 @@ std::vector<uint32_t> XServer::grab(Window window) {
     if (!image) return {};
     std::vector<uint32_t> pixels;
     pixels.reserve(size_t(image->width) * size_t(image->height));
-    for (int y = 0; y < image->height; ++y)
-        for (int x = 0; x < image->width; ++x) pixels.push_back(uint32_t(XGetPixel(image, x, y)) & 0xFFFFFF);
+    // Read in place where the server's layout is ours: XGetPixel would make a poll slower than a frame.
+    bool direct = image->bits_per_pixel == 32 && image->byte_order == (htonl(1) == 1 ? MSBFirst : LSBFirst);
+    for (int y = 0; y < image->height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(image->data + ptrdiff_t(y) * image->bytes_per_line);
+        for (int x = 0; x < image->width; ++x)
+            pixels.push_back((direct ? row[x] : uint32_t(XGetPixel(image, x, y))) & 0xFFFFFF);
+    }
     XDestroyImage(image);
     return pixels;
 }
@@ -176,18 +187,64 @@ std::optional<double> firstFrame(XServer& x, const std::string& title, uint32_t 
     return std::nullopt;
 }
 
-std::optional<double> minuteLag(XServer& x, Window window) {
-    auto minute = time_point_cast<minutes>(Clock::now()) + minutes(1);
-    std::this_thread::sleep_until(minute - milliseconds(30));
-    std::vector<uint32_t> before = x.grab(window);
-    while (Clock::now() < minute + seconds(1)) {
-        if (x.grab(window) != before) {
-            double lag = duration<double>(Clock::now() - minute).count();
-            return lag >= 0 ? std::optional<double>(lag) : std::nullopt;
+Clock::time_point waitForQuietSecond() {
+    constexpr auto kAwayFromMinute = seconds(3);
+    auto next = time_point_cast<seconds>(Clock::now()) + seconds(1);
+    auto intoMinute = next - time_point_cast<minutes>(next);
+    if (intoMinute < kAwayFromMinute || intoMinute > minutes(1) - kAwayFromMinute)
+        next = time_point_cast<minutes>(next + kAwayFromMinute) + kAwayFromMinute;
+    std::this_thread::sleep_until(next);
+    return next;
+}
+
+std::optional<double> settledFrame(XServer& x, const std::string& title, Clock::time_point started,
+                                   milliseconds timeout) {
+    struct Shown {
+        Clock::time_point at;
+        std::vector<uint32_t> pixels;
+    };
+    std::vector<Shown> changes;
+    Window window = 0;
+    auto secondEnds = [](Clock::time_point t) { return time_point_cast<seconds>(t) + seconds(1) - kBeforeSecondEnds; };
+    auto nextLook = secondEnds(started);
+    while (Clock::now() - started < timeout) {
+        if (!window) window = x.findWindow(title);
+        if (window) {
+            std::vector<uint32_t> pixels = x.grab(window);
+            auto now = Clock::now();
+            if (!pixels.empty() && (changes.empty() || changes.back().pixels != pixels))
+                changes.push_back({now, std::move(pixels)});
+            if (now >= nextLook) {
+                if (!changes.empty() && now - changes.back().at >= kUnchanged) {
+                    auto first = std::find_if(changes.begin(), changes.end(),
+                                              [&](const Shown& s) { return s.pixels == changes.back().pixels; });
+                    return duration<double>(first->at - started).count();
+                }
+                nextLook = secondEnds(now + kBeforeSecondEnds);
+            }
         }
         std::this_thread::sleep_for(milliseconds(1));
     }
     return std::nullopt;
+}
+
+std::vector<std::optional<double>> minuteLags(const std::vector<Watched>& windows) {
+    auto minute = time_point_cast<minutes>(Clock::now()) + minutes(1);
+    std::this_thread::sleep_until(minute - milliseconds(30));
+    std::vector<std::vector<uint32_t>> before;
+    for (const Watched& w : windows) before.push_back(w.x->grab(w.window));
+    std::vector<std::optional<double>> lags(windows.size());
+    std::vector<bool> changed(windows.size(), false);
+    while (Clock::now() < minute + seconds(1) && std::count(changed.begin(), changed.end(), false) > 0) {
+        for (size_t i = 0; i < windows.size(); ++i) {
+            if (changed[i] || windows[i].x->grab(windows[i].window) == before[i]) continue;
+            changed[i] = true;
+            double lag = duration<double>(Clock::now() - minute).count();
+            if (lag >= 0) lags[i] = lag;
+        }
+        std::this_thread::sleep_for(milliseconds(1));
+    }
+    return lags;
 }
 
 }  // namespace bench

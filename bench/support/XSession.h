@@ -66,8 +66,24 @@ private:
 std::optional<double> firstFrame(XServer& x, const std::string& title, uint32_t colour, Clock::time_point started,
                                  std::chrono::milliseconds timeout);
 
-// How long after the wall clock's next minute the window changes, in seconds; nothing when it
-// changed before the minute began or not within a second after it.
-std::optional<double> minuteLag(XServer& x, Window window);
+// The moment a program is best started for `settledFrame`: the start of a wall-clock second,
+// a few seconds away from the minute's change (the clocks' minute hands then stay put).
+Clock::time_point waitForQuietSecond();
+
+// Seconds from `started` to the first grab of the window titled `title` that equals the picture
+// it settles on. Clocks that draw seconds never stand still for long, so the settled picture is
+// the one shown at the end of a wall-clock second after being unchanged for half of it; nothing
+// when there is none before `timeout`.
+std::optional<double> settledFrame(XServer& x, const std::string& title, Clock::time_point started,
+                                   std::chrono::milliseconds timeout);
+
+// How long after the wall clock's next minute each window changes, in seconds, all watched at
+// the same minute; nothing for one that changed before the minute began or not within a second
+// after it.
+struct Watched {
+    XServer* x;
+    Window window;
+};
+std::vector<std::optional<double>> minuteLags(const std::vector<Watched>& windows);
 
 }  // namespace bench
