@@ -150,7 +150,7 @@ std::optional<LRESULT> ComboBoxControl::entryMessage(UINT message, int index, LP
     case CB_ADDSTRING: return repaintWith(entries_.insert(ListViewItem{textOf(lParam)}, entries_.count()));
     case CB_INSERTSTRING: return repaintWith(insertAt(index, lParam));
     case CB_DELETESTRING: return entries_.erase(index) ? entries_.count() : CB_ERR;
-    case CB_RESETCONTENT: entries_.clear(); return repaintWith(CB_ERR);
+    case CB_RESETCONTENT: entries_.clear(); return repaintWith(CB_OKAY);
     case CB_GETCOUNT: return entries_.count();
     case CB_GETCURSEL: return selection();
     case CB_SETCURSEL: {
