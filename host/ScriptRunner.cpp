@@ -45,6 +45,18 @@ std::string expectCount(const std::vector<std::string>& args, size_t count, cons
 
 void inject(DeviceEvent event) { display::backend().inject(event); }
 
+// A size in whole bytes: "card insert NAME PATH TOTAL FREE".
+std::optional<files::DiskSpace> parseCardSize(const std::string& total, const std::string& free) {
+    const auto bytes = [](const std::string& text) -> std::optional<uint64_t> {
+        if (text.empty() || text.size() > 19 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+        return std::stoull(text);
+    };
+    const std::optional<uint64_t> totalBytes = bytes(total);
+    const std::optional<uint64_t> freeBytes = bytes(free);
+    if (!totalBytes || !freeBytes || *freeBytes > *totalBytes) return std::nullopt;
+    return files::DiskSpace{*freeBytes, *totalBytes, *freeBytes};
+}
+
 }  // namespace
 
 ScriptRunner::ScriptRunner(std::string name, ScriptLines lines, Actions actions)
@@ -179,11 +191,14 @@ std::string ScriptRunner::advance(const Args& args) {
 }
 
 std::string ScriptRunner::card(const Args& args) {
-    if (args.size() == 3 && args[0] == "insert")
-        return actions_.cards.insert(args[1], args[2]) ? "" : "'" + printable(args[1]) + "' is not a name the device accepts";
+    std::optional<files::DiskSpace> size;
+    if (args.size() == 5 && args[0] == "insert" && !(size = parseCardSize(args[3], args[4])))
+        return "expected TOTAL and FREE in bytes, FREE no more than TOTAL";
+    if ((args.size() == 3 || args.size() == 5) && args[0] == "insert")
+        return actions_.cards.insert(args[1], args[2], size) ? "" : "'" + printable(args[1]) + "' is not a name the device accepts";
     if (args.size() == 2 && args[0] == "remove")
         return actions_.cards.remove(args[1]) ? "" : "no card named '" + args[1] + "'";
-    return "expected 'card insert NAME PATH' or 'card remove NAME'";
+    return "expected 'card insert NAME PATH [TOTAL FREE]' or 'card remove NAME'";
 }
 
 std::string ScriptRunner::snapshot(const Args& args) {

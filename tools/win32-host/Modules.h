@@ -1,7 +1,7 @@
 // The modules as veltrand-host loads and calls them: the same order, the same answers taken.
 #pragma once
 
-#include "plugin_api.h"
+#include "PluginEntryPoints.h"
 
 #include <string>
 #include <vector>
@@ -10,15 +10,7 @@ namespace win32host {
 
 struct Module {
     HMODULE handle = nullptr;
-    OnInitFn onInit = nullptr;
-    OnTermFn onTerm = nullptr;
-    OnPaintFn onPaint = nullptr;
-    OnTimerFn onTimer = nullptr;
-    OnTapDownFn onTapDown = nullptr;
-    OnTapMoveFn onTapMove = nullptr;
-    OnTapUpFn onTapUp = nullptr;
-    OnDeviceFn onDevice = nullptr;
-    SetPageFn setPage = nullptr;
+    PluginEntryPoints entries = {};
 };
 
 class Modules {
@@ -30,6 +22,8 @@ public:
     void Term();
     void Paint(HDC dc, const HostRect& rect);
     void Tick(HWND host);
+    // The storage cards changed.
+    void Device(HWND host);
     void SetPage(int page);
 
     // A stroke belongs to the first module that takes its down, as in veltrand-host.
