@@ -138,6 +138,7 @@ std::string helpText() {
            "\n"
            "Script commands, one a line, # starts a comment; coordinates are screen pixels:\n"
            "  tap X Y | down X Y | move X Y | up X Y   stylus\n"
+           "  tapitem ID              tap the focused dialog's control with that ID\n"
            "  key NAME                Tab, Enter, Escape, Delete, Backspace, Space, Left, Right, Up,\n"
            "                          Down, Home, End, PageUp, PageDown, F2, F4, Shift, Alt, a letter\n"
            "                          or a digit; a chord joins names with +, e.g. alt+down\n"

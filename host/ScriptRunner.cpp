@@ -2,6 +2,7 @@
 
 #include "display/Display.h"
 #include "host/Console.h"
+#include "host/ControlCentre.h"
 #include "host/HostOptions.h"
 #include "host/KeyNames.h"
 #include "host/LiveCounters.h"
@@ -45,18 +46,6 @@ std::string expectCount(const std::vector<std::string>& args, size_t count, cons
 
 void inject(DeviceEvent event) { display::backend().inject(event); }
 
-// A size in whole bytes: "card insert NAME PATH TOTAL FREE".
-std::optional<files::DiskSpace> parseCardSize(const std::string& total, const std::string& free) {
-    const auto bytes = [](const std::string& text) -> std::optional<uint64_t> {
-        if (text.empty() || text.size() > 19 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
-        return std::stoull(text);
-    };
-    const std::optional<uint64_t> totalBytes = bytes(total);
-    const std::optional<uint64_t> freeBytes = bytes(free);
-    if (!totalBytes || !freeBytes || *freeBytes > *totalBytes) return std::nullopt;
-    return files::DiskSpace{*freeBytes, *totalBytes, *freeBytes};
-}
-
 }  // namespace
 
 ScriptRunner::ScriptRunner(std::string name, ScriptLines lines, Actions actions)
@@ -69,6 +58,7 @@ std::map<std::string, ScriptRunner::Command> ScriptRunner::commands() {
              std::string error = pen(a, K::PenDown);
              return error.empty() ? pen(a, K::PenUp) : error;
          }},
+        {"tapitem", [this](const Args& a, const std::string&) { return tapItem(a); }},
         {"down", [this](const Args& a, const std::string&) { return pen(a, K::PenDown); }},
         {"move", [this](const Args& a, const std::string&) { return pen(a, K::PenMove); }},
         {"up", [this](const Args& a, const std::string&) { return pen(a, K::PenUp); }},
@@ -142,6 +132,16 @@ std::string ScriptRunner::pen(const Args& args, DeviceEvent::Kind kind) {
     return "";
 }
 
+std::string ScriptRunner::tapItem(const Args& args) {
+    std::optional<int> id = args.size() == 1 ? parseInteger(args[0]) : std::nullopt;
+    if (!id) return "expected a control ID";
+    std::optional<POINT> centre = controlCentre(*id);
+    if (!centre) return "no control " + args[0] + " in the focused window or its parents";
+    const Args at = {std::to_string(centre->x), std::to_string(centre->y)};
+    std::string error = pen(at, DeviceEvent::Kind::PenDown);
+    return error.empty() ? pen(at, DeviceEvent::Kind::PenUp) : error;
+}
+
 // A chord such as "alt+down" holds the keys before the last one while that one is pressed.
 std::string ScriptRunner::key(const Args& args) {
     if (args.size() != 1) return "expected a key name";
@@ -192,8 +192,11 @@ std::string ScriptRunner::advance(const Args& args) {
 
 std::string ScriptRunner::card(const Args& args) {
     std::optional<files::DiskSpace> size;
-    if (args.size() == 5 && args[0] == "insert" && !(size = parseCardSize(args[3], args[4])))
-        return "expected TOTAL and FREE in bytes, FREE no more than TOTAL";
+    if (args.size() == 5 && args[0] == "insert") {
+        const std::optional<CardSizeWords> words = cardSizeWords(args[3], args[4]);
+        if (!words) return "expected TOTAL and FREE in bytes, FREE no more than TOTAL";
+        size = files::DiskSpace{words->freeBytes, words->totalBytes, words->freeBytes};
+    }
     if ((args.size() == 3 || args.size() == 5) && args[0] == "insert")
         return actions_.cards.insert(args[1], args[2], size) ? "" : "'" + printable(args[1]) + "' is not a name the device accepts";
     if (args.size() == 2 && args[0] == "remove")

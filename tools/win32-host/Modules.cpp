@@ -1,12 +1,17 @@
 #include "Modules.h"
 
+#include "Cards.h"
+#include "ImportPatch.h"
 #include "VirtualClock.h"
 
 #include <cstdio>
 
 namespace win32host {
 
+Modules* Modules::instance_ = nullptr;
+
 void Modules::Load(const std::vector<std::wstring>& paths) {
+    instance_ = this;
     for (const std::wstring& path : paths) {
         HMODULE handle = LoadLibraryW(path.c_str());
         const PluginEntryPoints entries = handle ? FindPluginEntryPoints(handle) : PluginEntryPoints{};
@@ -16,6 +21,8 @@ void Modules::Load(const std::vector<std::wstring>& paths) {
             continue;
         }
         RedirectLocalTime(handle);
+        RedirectCardCalls(handle);
+        PatchImport(handle, "USER32.dll", "keybd_event", reinterpret_cast<void*>(&Modules::ModuleKeyEvent));
         modules_.push_back({handle, entries});
     }
 }
@@ -47,9 +54,22 @@ void Modules::Device(HWND host) {
         if (m.entries.onDevice) m.entries.onDevice(host);
 }
 
-void Modules::SetPage(int page) {
+void WINAPI Modules::ModuleKeyEvent(BYTE virtualKey, BYTE scan, DWORD flags, ULONG_PTR extra) {
+    keybd_event(virtualKey, scan, flags, extra);
+    if (instance_ && !(flags & KEYEVENTF_KEYUP)) instance_->KeyPressed(virtualKey);
+}
+
+void Modules::KeyPressed(BYTE virtualKey) {
+    if (virtualKey == VK_TAB) TurnToPage(page_ + 1);
+    if (virtualKey == '0') TurnToPage(0);
+}
+
+void Modules::TurnToPage(int page) {
+    page_ = page;
     for (const Module& m : modules_)
         if (m.entries.setPage) m.entries.setPage(page);
+    printf("page %d\n", page);
+    fflush(stdout);
 }
 
 void Modules::StrokeDown(HWND host, POINT at) {

@@ -24,7 +24,9 @@ public:
     void Tick(HWND host);
     // The storage cards changed.
     void Device(HWND host);
-    void SetPage(int page);
+    // A key pressed by the script or a module turns the page as veltrand-host's key journal
+    // does: Tab to the next page, 0 to the first. Each turn is printed as "page N".
+    void KeyPressed(BYTE virtualKey);
 
     // A stroke belongs to the first module that takes its down, as in veltrand-host.
     void StrokeDown(HWND host, POINT at);
@@ -33,7 +35,12 @@ public:
     void StrokeCancel();
 
 private:
+    static void WINAPI ModuleKeyEvent(BYTE virtualKey, BYTE scan, DWORD flags, ULONG_PTR extra);
+    void TurnToPage(int page);
+
+    static Modules* instance_;
     std::vector<Module> modules_;
+    int page_ = 0;
     bool strokeActive_ = false;
     const Module* strokeOwner_ = nullptr;
 };

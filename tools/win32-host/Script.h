@@ -1,5 +1,5 @@
-// veltrand-host's script language for what a Win32 host can do: tap, down, move, up, key,
-// type, time, advance, snapshot, registry, echo, quit. One line runs each time the thread's
+// veltrand-host's script language for what a Win32 host can do: tap, tapitem, down, move, up, key,
+// type, time, advance, card, snapshot, registry, echo, quit. One line runs each time the thread's
 // message loop, the outer one or a module's modal one, has nothing else to do.
 #pragma once
 
@@ -24,10 +24,13 @@ private:
     void RunNext();
     std::string Run(const std::string& name, const std::vector<std::string>& args, const std::string& rest);
     std::string Pen(const std::vector<std::string>& args, DWORD buttons);
+    std::string TapItem(const std::vector<std::string>& args);
     std::string Key(const std::vector<std::string>& args);
     std::string Type(const std::string& text);
     std::string Time(const std::vector<std::string>& args);
     std::string Advance(const std::vector<std::string>& args);
+    std::string Card(const std::vector<std::string>& args);
+    std::wstring InStartFolder(const std::string& path) const;
     void Stop(int exitCode);
 
     static Script* instance_;
