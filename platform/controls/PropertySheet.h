@@ -35,6 +35,7 @@ private:
     void cancel();
     void onCommand(int id);
     LRESULT onNotify(const NMHDR& header);
+    bool turnsPage(const MSG& msg);
 
     PROPSHEETHEADERW header_{};
     std::vector<Page> pages_;

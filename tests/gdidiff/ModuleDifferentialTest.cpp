@@ -1,10 +1,13 @@
 // The same scripts run through veltrand-host with the .vlt modules and, under Wine, through
 // win32-host with the same sources built as Win32 DLLs. After each script the registry under
-// Software\Veltrand, the files under the device root and every screen taken with no dialog
-// open must be equal: the modules draw only with GDI, and our GDI matches Wine's for what they
-// draw. The taskbar rows are veltrand-host's own and are left out, and so are Leafturn's icons
-// (see kLeafturnIcons).
+// Software\Veltrand, the files under the device root, the pages the hosts turned to and every
+// screen taken with no dialog open must be equal: the modules draw only with GDI, and our GDI
+// matches Wine's for what they draw. The taskbar rows are veltrand-host's own and are left out,
+// and so are Leafturn's icons (see kLeafturnIcons). Dialogs take each system's own look, so
+// what they do is compared instead: the notifications their procedures receive, as the clock's
+// dialog trace writes them, must be the same lines in the same order.
 #include "WinePrefix.h"
+#include "clock/resource.h"
 #include "support/HostRun.h"
 #include "support/PngImage.h"
 
@@ -12,6 +15,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -29,38 +33,94 @@ struct ModuleCase {
     const char* name;
     const char* startTime;
     int level;
-    const char* script;             // ends by printing the registry; `snapshot` names below
+    std::string script;             // ends by printing the registry; `snapshot` names below
     std::vector<const char*> screens;
 };
 
+std::string id(int controlId) { return std::to_string(controlId); }
+
+// The settings sheet opens at a tap on the clock's settings corner; on its first page the focus
+// is in the picture file's field. Controls inside dialogs are tapped by ID: the two window
+// systems place them differently.
+const std::string kOpenSettings = "tap 3 156\n";
+const std::string kSheetOk = "tapitem " + id(IDOK) + "\n";
+const std::string kSheetCancel = "tapitem " + id(IDCANCEL) + "\n";
+const std::string kEnd = "registry\nquit\n";
+const std::string kBrowseFace = kOpenSettings + "type \\My Documents\\face96.bmp\ntapitem " + id(IDC_OPTION_BROWSE) + "\n";
+
 // Stylus points are screen pixels: the host window starts below the 26-row taskbar. The clock
 // starts at (0, 127) in the host window, its settings corner at its top left; the page keys'
-// book at the top right.
+// icons at (124, 0) and (124, 16). The card folders cardA to cardC are in the folder the host
+// starts in.
 const ModuleCase kCases[] = {
-    {"clock_ten_past_ten", "2026-03-01T10:10:00", 1000, "snapshot a\nadvance 61s\nsnapshot b\nregistry\nquit\n", {"a", "b"}},
-    {"clock_over_midnight", "2026-03-01T23:59:30", 1000, "advance 45s\nsnapshot a\nregistry\nquit\n", {"a"}},
-    {"clock_set_time", "2026-03-01T08:00:00", 1000, "time 16:47\nsnapshot a\ntime 03:05\nsnapshot b\nregistry\nquit\n",
+    {"clock_ten_past_ten", "2026-03-01T10:10:00", 1000, "snapshot a\nadvance 61s\nsnapshot b\n" + kEnd, {"a", "b"}},
+    {"clock_over_midnight", "2026-03-01T23:59:30", 1000, "advance 45s\nsnapshot a\n" + kEnd, {"a"}},
+    {"clock_set_time", "2026-03-01T08:00:00", 1000, "time 16:47\nsnapshot a\ntime 03:05\nsnapshot b\n" + kEnd,
      {"a", "b"}},
     {"clock_dragged", "2026-03-01T10:10:00", 1000,
-     "down 30 185\nmove 60 200\nmove 120 230\nup 120 230\nsnapshot a\nregistry\nquit\n", {"a"}},
-    {"clock_dragged_off_the_edge", "2026-03-01T10:10:00", 1000,
-     "down 30 185\nmove 239 319\nup 239 319\nsnapshot a\nregistry\nquit\n", {"a"}},
-    {"page_keys_level_0", "2026-03-01T10:10:00", 0, "snapshot a\ntap 140 50\nsnapshot b\nregistry\nquit\n", {"a", "b"}},
-    {"page_keys_level_1000", "2026-03-01T10:10:00", 1000, "tap 140 50\ntap 140 50\nsnapshot a\nregistry\nquit\n", {"a"}},
-    {"settings_cancelled_by_key", "2026-03-01T10:10:00", 1000, "tap 3 156\nkey escape\nsnapshot a\nregistry\nquit\n",
+     "down 30 185\nmove 60 200\nmove 120 230\nup 120 230\nsnapshot a\n" + kEnd, {"a"}},
+    {"clock_dragged_off_the_edge", "2026-03-01T10:10:00", 1000, "down 30 185\nmove 239 319\nup 239 319\nsnapshot a\n" + kEnd,
      {"a"}},
-    {"settings_confirmed_by_key", "2026-03-01T10:10:00", 1000, "tap 3 156\nkey enter\nsnapshot a\nregistry\nquit\n",
+    // Megabytes, thousands of them, a full card and an empty one; then one card leaves.
+    {"gauge_cards_of_several_sizes", "2026-03-01T10:10:00", 1000,
+     "card insert \"Storage Card\" cardA 64000000 20000000\ncard insert CF2 cardB 8000000000 2500000000\nsnapshot a\n"
+     "card insert SD3 cardC 1000000 0\nsnapshot b\ncard remove CF2\nadvance 1s\nsnapshot c\n" + kEnd,
+     {"a", "b", "c"}},
+    {"gauge_level_999", "2026-03-01T10:10:00", 999, "card insert \"Storage Card\" cardA 512000000 128000000\nsnapshot a\n" + kEnd,
      {"a"}},
+    // Each level's icons, tapped: Tab turns the page, 0 goes back to the first.
+    {"page_keys_level_0", "2026-03-01T10:10:00", 0, "snapshot a\ntap 140 50\nsnapshot b\n" + kEnd, {"a", "b"}},
+    {"page_keys_level_329", "2026-03-01T10:10:00", 329, "tap 130 32\ntap 130 48\nsnapshot a\n" + kEnd, {"a"}},
+    {"page_keys_level_330", "2026-03-01T10:10:00", 330, "tap 130 48\ntap 130 48\ntap 130 32\nsnapshot a\n" + kEnd, {"a"}},
+    {"page_keys_level_1000", "2026-03-01T10:10:00", 1000, "tap 140 50\ntap 140 50\nsnapshot a\n" + kEnd, {"a"}},
+    {"page_keys_level_1199", "2026-03-01T10:10:00", 1199, "tap 130 48\ntap 130 32\nsnapshot a\n" + kEnd, {"a"}},
+    {"page_keys_level_1200", "2026-03-01T10:10:00", 1200, "tap 130 32\ntap 130 32\ntap 130 48\nsnapshot a\n" + kEnd, {"a"}},
+    {"settings_cancelled_by_key", "2026-03-01T10:10:00", 1000, kOpenSettings + "key escape\nsnapshot a\n" + kEnd, {"a"}},
+    {"settings_confirmed_by_key", "2026-03-01T10:10:00", 1000, kOpenSettings + "key enter\nsnapshot a\n" + kEnd, {"a"}},
+    {"settings_cancelled_by_tap", "2026-03-01T10:10:00", 1000,
+     kOpenSettings + "tapitem " + id(IDC_OPTION_SCALE) + "\n" + kSheetCancel + "snapshot a\n" + kEnd, {"a"}},
+    {"settings_confirmed_by_tap", "2026-03-01T10:10:00", 1000,
+     kOpenSettings + "tapitem " + id(IDC_OPTION_SCALE) + "\ntapitem " + id(IDC_OPTION_TRANSMISSION) + "\n" + kSheetOk +
+         "snapshot a\n" + kEnd,
+     {"a"}},
+    // From the field: the browse button, then the check boxes, one toggled by the space bar.
+    {"settings_checked_by_keys", "2026-03-01T10:10:00", 1000,
+     kOpenSettings + "key tab\nkey tab\nkey space\nkey tab\nkey space\nkey enter\nsnapshot a\n" + kEnd, {"a"}},
     // The option page's first field is the picture file; the files are the host's samples.
     {"picture_face", "2026-03-01T10:10:00", 1000,
-     "tap 3 156\ntype \\My Documents\\face96.bmp\nkey enter\nsnapshot a\nadvance 60s\nsnapshot b\nregistry\nquit\n",
+     kOpenSettings + "type \\My Documents\\face96.bmp\nkey enter\nsnapshot a\nadvance 60s\nsnapshot b\n" + kEnd,
      {"a", "b"}},
     {"picture_hour_strip", "2026-03-01T07:42:00", 1000,
-     "tap 3 156\ntype \\My Documents\\hours12.bmp\nkey enter\nsnapshot a\nregistry\nquit\n", {"a"}},
+     kOpenSettings + "type \\My Documents\\hours12.bmp\nkey enter\nsnapshot a\n" + kEnd, {"a"}},
     {"picture_minute_strip", "2026-03-01T07:42:00", 1000,
-     "tap 3 156\ntype \\My Documents\\minutes60.bmp\nkey enter\nsnapshot a\nregistry\nquit\n", {"a"}},
+     kOpenSettings + "type \\My Documents\\minutes60.bmp\nkey enter\nsnapshot a\n" + kEnd, {"a"}},
     {"picture_cancelled", "2026-03-01T10:10:00", 1000,
-     "tap 3 156\ntype \\My Documents\\face96.bmp\nkey escape\nsnapshot a\nregistry\nquit\n", {"a"}},
+     kOpenSettings + "type \\My Documents\\face96.bmp\nkey escape\nsnapshot a\n" + kEnd, {"a"}},
+    // Ctrl+Tab turns to the colour page; the long hand's picker takes a red typed over its field.
+    {"colour_picker_confirmed", "2026-03-01T10:10:00", 1000,
+     kOpenSettings + "key ctrl+tab\ntapitem " + id(IDC_COLOR_LONG_PICK) + "\nkey tab\nkey tab\ntype 200\ntapitem " +
+         id(IDOK) + "\n" + kSheetOk + "snapshot a\n" + kEnd,
+     {"a"}},
+    {"colour_picker_cancelled", "2026-03-01T10:10:00", 1000,
+     kOpenSettings + "key ctrl+tab\ntapitem " + id(IDC_COLOR_SHORT_PICK) + "\nkey tab\nkey tab\ntype 10\nkey escape\n" +
+         kSheetOk + "snapshot a\n" + kEnd,
+     {"a"}},
+    {"chooser_picks_picture", "2026-03-01T10:10:00", 1000,
+     kBrowseFace + "tapitem " + id(IDOK) + "\n" + kSheetOk + "snapshot a\n" + kEnd, {"a"}},
+    {"chooser_cancelled", "2026-03-01T10:10:00", 1000, kBrowseFace + "key escape\n" + kSheetOk + "snapshot a\n" + kEnd, {"a"}},
+    // The list's first entry is deleted once the question is answered yes.
+    {"chooser_deletes_file", "2026-03-01T10:10:00", 1000,
+     kBrowseFace + "key tab\nkey tab\nkey home\nkey delete\nkey enter\ntapitem " + id(IDCANCEL) + "\n" + kSheetCancel + kEnd,
+     {}},
+    {"chooser_makes_folder", "2026-03-01T10:10:00", 1000,
+     kBrowseFace + "tapitem " + id(IDC_CHOOSER_NEW_FOLDER) + "\ntapitem " + id(IDC_CHOOSER_NEW_FOLDER) + "\ntapitem " +
+         id(IDCANCEL) + "\n" + kSheetCancel + kEnd,
+     {}},
+    // The new folder's name is open for editing a second later; a name typed there renames it.
+    {"chooser_renames_new_folder", "2026-03-01T10:10:00", 1000,
+     kBrowseFace + "tapitem " + id(IDC_CHOOSER_NEW_FOLDER) + "\nadvance 2s\ntype Pictures\nkey enter\ntapitem " +
+         id(IDCANCEL) + "\n" + kSheetCancel + kEnd,
+     {}},
 };
 
 constexpr int kTaskbarRows = 26;
@@ -129,17 +189,37 @@ int differingPixels(const vlt::test::PngImage& ours, const std::vector<uint32_t>
     return differing;
 }
 
+// The card folders a script may insert, in the folder the host starts in.
+void prepareCards(const fs::path& folder) {
+    for (const char* card : {"cardA", "cardB", "cardC"}) fs::create_directories(folder / card);
+}
+
 struct HostOutcome {
     std::string printed;
-    fs::path folder;  // snapshots
+    fs::path folder;  // snapshots and the dialog trace
     fs::path root;
 };
 
+constexpr char kDialogTrace[] = "dialogs.txt";
+
+std::vector<std::string> linesOf(const std::string& text, const std::string& prefix = "") {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.rfind(prefix, 0) == 0) lines.push_back(line);
+    }
+    return lines;
+}
+
 HostOutcome runOurs(const vlt::test::HostRun& host, const ModuleCase& c) {
     prepareRoot(host.path("root"));
+    prepareCards(host.folder());
     const std::string script = host.writeScript(c.script);
+    setenv("VLT_DIALOG_TRACE", host.path(kDialogTrace).c_str(), 1);
     const vlt::test::HostResult result = host.runHost("--time " + std::string(c.startTime) + " --level " +
                                                       std::to_string(c.level) + " --script '" + script + "'");
+    unsetenv("VLT_DIALOG_TRACE");
     EXPECT_EQ(result.exitCode, 0) << result.err;
     return {result.out, host.folder(), host.path("root")};
 }
@@ -156,6 +236,7 @@ std::string windowsPath(const fs::path& path) {
 HostOutcome runWin32(const fs::path& folder, const ModuleCase& c) {
     const fs::path root = folder / "root";
     prepareRoot(root);
+    prepareCards(folder);
     std::ofstream(folder / "script.txt") << c.script;
     const fs::path drive = fs::path(gdidiff::winePrefix()) / "dosdevices" / "v:";
     fs::remove(drive);
@@ -165,8 +246,9 @@ HostOutcome runWin32(const fs::path& folder, const ModuleCase& c) {
         modules += " '" + windowsPath(fs::path(VLT_WIN32_MODULE_DIR) / name) + "'";
     const std::string args = "--root 'V:\\' --script script.txt --time " + std::string(c.startTime) + " --level " +
                              std::to_string(c.level) + modules;
+    const std::string trace = "VLT_DIALOG_TRACE='" + windowsPath(folder / kDialogTrace) + "' ";
     const vlt::test::CommandResult result =
-        vlt::test::runCommand(gdidiff::wineCommand(VLT_WIN32_HOST, args), folder.string());
+        vlt::test::runCommand(trace + gdidiff::wineCommand(VLT_WIN32_HOST, args), folder.string());
     EXPECT_EQ(result.exitCode, 0) << result.err;
     return {result.out, folder, root};
 }
@@ -189,6 +271,9 @@ TEST_P(ModuleDifferential, SameRegistryFilesAndScreensAsRealWin32) {
     EXPECT_EQ(registryOf(ours.printed), registryOf(theirs.printed)) << "ours:\n" << ours.printed << "\nWin32:\n"
                                                                     << theirs.printed;
     EXPECT_TRUE(treeOf(ours.root) == treeOf(theirs.root)) << "files under the device root differ";
+    EXPECT_EQ(linesOf(ours.printed, "page "), linesOf(theirs.printed, "page "));
+    EXPECT_EQ(linesOf(vlt::test::readFile((ours.folder / kDialogTrace).string())),
+              linesOf(vlt::test::readFile((theirs.folder / kDialogTrace).string())));
     for (const char* screen : c.screens) {
         const auto ourScreen = vlt::test::readPng((ours.folder / screen).string());
         const std::vector<uint32_t> theirScreen = bmpPixels(theirs.folder / screen);
