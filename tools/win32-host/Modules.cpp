@@ -3,6 +3,7 @@
 #include "Cards.h"
 #include "ImportPatch.h"
 #include "VirtualClock.h"
+#include "VirtualTimers.h"
 
 #include <cstdio>
 
@@ -22,6 +23,7 @@ void Modules::Load(const std::vector<std::wstring>& paths) {
         }
         RedirectLocalTime(handle);
         RedirectCardCalls(handle);
+        RedirectTimers(handle);
         PatchImport(handle, "USER32.dll", "keybd_event", reinterpret_cast<void*>(&Modules::ModuleKeyEvent));
         modules_.push_back({handle, entries});
     }

@@ -6,6 +6,7 @@
 #include "host/KeyNames.h"
 #include "host/ScriptWords.h"
 #include "VirtualClock.h"
+#include "VirtualTimers.h"
 
 #include <algorithm>
 #include <cctype>
@@ -209,12 +210,11 @@ std::string Script::Advance(const std::vector<std::string>& args) {
     long long left = count * scale;
     while (left > 0) {
         const long long toSecond = 1000 - VirtualTime().wMilliseconds;
-        if (left < toSecond) {
-            AdvanceVirtualMilliseconds(int(left));
-            break;
-        }
-        AdvanceVirtualMilliseconds(int(toSecond));
-        left -= toSecond;
+        const long long step = std::min(left, toSecond);
+        PassTimerTime(step, settle);
+        AdvanceVirtualMilliseconds(int(step));
+        left -= step;
+        if (step < toSecond) break;
         modules_.Tick(screen_.Window());
         settle();
     }
