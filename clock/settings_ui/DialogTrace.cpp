@@ -34,7 +34,7 @@ void TraceDialogMessage(const char* procedure, UINT message, WPARAM wParam, LPAR
         writeLine(procedure, "WM_COMMAND", LOWORD(wParam), HIWORD(wParam));
     } else if (message == WM_NOTIFY) {
         const NMHDR& notice = *reinterpret_cast<const NMHDR*>(lParam);
-        if (int(notice.code) != int(NM_CUSTOMDRAW)) writeLine(procedure, "WM_NOTIFY", notice.idFrom, int(notice.code));
+        if (notice.code != UINT(NM_CUSTOMDRAW)) writeLine(procedure, "WM_NOTIFY", notice.idFrom, int(notice.code));
     }
 }
 
