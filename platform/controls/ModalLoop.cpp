@@ -17,6 +17,9 @@ void runModal(HWND window, const std::function<bool()>& finished, const std::fun
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
+    // Hidden first, as EndDialog does: the control holding the focus hears that it lost it while
+    // its dialog is still there.
+    if (IsWindow(window)) ShowWindow(window, SW_HIDE);
     if (IsWindow(window)) DestroyWindow(window);
 }
 

@@ -24,9 +24,6 @@ public:
     void Tick(HWND host);
     // The storage cards changed.
     void Device(HWND host);
-    // A key pressed by the script or a module turns the page as veltrand-host's key journal
-    // does: Tab to the next page, 0 to the first. Each turn is printed as "page N".
-    void KeyPressed(BYTE virtualKey);
 
     // A stroke belongs to the first module that takes its down, as in veltrand-host.
     void StrokeDown(HWND host, POINT at);
@@ -36,6 +33,9 @@ public:
 
 private:
     static void WINAPI ModuleKeyEvent(BYTE virtualKey, BYTE scan, DWORD flags, ULONG_PTR extra);
+    // A key a module sends turns the page as veltrand-host's key journal does: Tab to the
+    // next page, 0 to the first. Each turn is printed as "page N".
+    void KeyPressed(BYTE virtualKey);
     void TurnToPage(int page);
 
     static Modules* instance_;

@@ -162,10 +162,7 @@ std::string Script::Key(const std::vector<std::string>& args) {
         chord.push_back(*vk);
     }
     if (chord.empty()) return "expected a key name";
-    for (BYTE vk : chord) {
-        sendKey(vk, 0, 0);
-        modules_.KeyPressed(vk);
-    }
+    for (BYTE vk : chord) sendKey(vk, 0, 0);
     for (auto vk = chord.rbegin(); vk != chord.rend(); ++vk) sendKey(*vk, 0, KEYEVENTF_KEYUP);
     return "";
 }
