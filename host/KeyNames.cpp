@@ -13,7 +13,6 @@ std::optional<BYTE> virtualKeyNamed(const std::string& name) {
         {"left", VK_LEFT},   {"right", VK_RIGHT},   {"up", VK_UP},          {"down", VK_DOWN},
         {"home", VK_HOME},   {"end", VK_END},       {"pageup", VK_PRIOR},   {"pagedown", VK_NEXT},
         {"f2", VK_F2},       {"f4", VK_F4},         {"shift", VK_SHIFT},    {"alt", VK_MENU},
-        {"ctrl", VK_CONTROL},
     };
     if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0])))
         return BYTE(std::toupper(static_cast<unsigned char>(name[0])));

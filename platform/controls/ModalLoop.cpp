@@ -4,7 +4,7 @@
 
 namespace vlt::controls {
 
-void runModal(HWND window, const std::function<bool()>& finished, const std::function<bool(const MSG&)>& handledFirst) {
+void runModal(HWND window, const std::function<bool()>& finished) {
     ShowWindow(window, SW_SHOW);
     MSG msg;
     while (IsWindow(window) && !finished()) {
@@ -12,7 +12,6 @@ void runModal(HWND window, const std::function<bool()>& finished, const std::fun
             PostQuitMessage(int(msg.wParam));
             break;
         }
-        if (handledFirst && handledFirst(msg)) continue;
         if (IsDialogMessageW(window, &msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);

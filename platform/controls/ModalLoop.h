@@ -10,10 +10,8 @@
 namespace vlt::controls {
 
 // Shows `window`, runs until `finished` says so or WM_QUIT arrives (which is passed on to the
-// outer loop) and destroys the window. `handledFirst`, when given, sees each message before the
-// dialog manager and answers true for a message it has handled.
-void runModal(HWND window, const std::function<bool()>& finished,
-              const std::function<bool(const MSG&)>& handledFirst = nullptr);
+// outer loop) and destroys the window.
+void runModal(HWND window, const std::function<bool()>& finished);
 // runModal until EndDialog; the dialog's result.
 INT_PTR runModalDialog(HWND dialog);
 // The top-level window a child belongs to: owners are always top-level windows.

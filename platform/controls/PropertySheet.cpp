@@ -219,17 +219,6 @@ LRESULT PropertySheet::onNotify(const NMHDR& header) {
     return 0;
 }
 
-// Ctrl+Tab and Ctrl+Shift+Tab turn to the next and the previous page, round the end, from
-// anywhere in the sheet.
-bool PropertySheet::turnsPage(const MSG& msg) {
-    if (msg.message != WM_KEYDOWN || msg.wParam != VK_TAB || GetKeyState(VK_CONTROL) >= 0) return false;
-    if (topLevelOwner(msg.hwnd) != sheet_) return false;
-    const int count = int(pages_.size());
-    const int step = GetKeyState(VK_SHIFT) < 0 ? count - 1 : 1;
-    if (leavePage()) showPage((current_ + step) % count);
-    return true;
-}
-
 INT_PTR CALLBACK PropertySheet::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
         SetWindowLongPtrW(window, DWL_USER, lParam);
@@ -262,7 +251,7 @@ INT_PTR PropertySheet::run() {
         return -1;
     }
     if (header_.dwFlags & PSH_USECALLBACK && header_.pfnCallback) header_.pfnCallback(sheet_, PSCB_INITIALIZED, 0);
-    runModal(sheet_, [this] { return finished_; }, [this](const MSG& msg) { return turnsPage(msg); });
+    runModal(sheet_, [this] { return finished_; });
     return result_;
 }
 

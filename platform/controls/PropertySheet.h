@@ -35,7 +35,6 @@ private:
     void cancel();
     void onCommand(int id);
     LRESULT onNotify(const NMHDR& header);
-    bool turnsPage(const MSG& msg);
 
     PROPSHEETHEADERW header_{};
     std::vector<Page> pages_;

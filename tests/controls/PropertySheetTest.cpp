@@ -1,6 +1,4 @@
 #include "controls/DialogBench.h"
-#include "display/Display.h"
-#include "support/DeviceInput.h"
 #include "user/WindowSystem.h"
 
 #include <gtest/gtest.h>
@@ -152,33 +150,6 @@ TEST_F(PropertySheetTest, TabStepsFromTheStripIntoThePageThenToTheButtons) {
     });
     EXPECT_EQ(result, 0);
     EXPECT_EQ(visited, (std::vector<int>{IDOK, IDCANCEL, 0, 1004, IDOK, IDCANCEL, 0, 1004}));
-}
-
-// The keys are left for the sheet's own loop: Ctrl+Tab twice goes round to the first page,
-// Ctrl+Shift+Tab back round to the last, and Escape then asks the page showing.
-TEST_F(PropertySheetTest, CtrlTabTurnsThePagesRoundTheEnds) {
-    INT_PTR result = runSheet([](HWND) {
-        using Kind = display::DeviceEvent::Kind;
-        auto press = [](BYTE virtualKey) {
-            vlt::test::inject({Kind::KeyDown, 0, 0, virtualKey});
-            vlt::test::inject({Kind::KeyUp, 0, 0, virtualKey});
-        };
-        vlt::test::inject({Kind::KeyDown, 0, 0, VK_CONTROL});
-        press(VK_TAB);
-        press(VK_TAB);
-        vlt::test::inject({Kind::KeyDown, 0, 0, VK_SHIFT});
-        press(VK_TAB);
-        vlt::test::inject({Kind::KeyUp, 0, 0, VK_SHIFT});
-        vlt::test::inject({Kind::KeyUp, 0, 0, VK_CONTROL});
-        press(VK_ESCAPE);
-    });
-    EXPECT_EQ(result, 0);
-    EXPECT_EQ(count(0, PSN_SETACTIVE), 2);
-    EXPECT_EQ(count(1, PSN_SETACTIVE), 2);
-    EXPECT_EQ(count(0, PSN_KILLACTIVE), 2);
-    EXPECT_EQ(count(1, PSN_KILLACTIVE), 1);
-    EXPECT_EQ(count(1, PSN_QUERYCANCEL), 1);
-    EXPECT_EQ(count(0, PSN_QUERYCANCEL), 0);
 }
 
 TEST_F(PropertySheetTest, SheetWithABrokenPageCannotBeShown) {

@@ -46,6 +46,7 @@ const std::string kOpenSettings = "tap 3 156\n";
 const std::string kSheetOk = "tapitem " + id(IDOK) + "\n";
 const std::string kSheetCancel = "tapitem " + id(IDCANCEL) + "\n";
 const std::string kEnd = "registry\nquit\n";
+const std::string kColourPage = kOpenSettings + "key shift+tab\nkey right\n";
 const std::string kBrowseFace = kOpenSettings + "type \\My Documents\\face96.bmp\ntapitem " + id(IDC_OPTION_BROWSE) + "\n";
 
 // Stylus points are screen pixels: the host window starts below the 26-row taskbar. The clock
@@ -96,13 +97,14 @@ const ModuleCase kCases[] = {
      kOpenSettings + "type \\My Documents\\minutes60.bmp\nkey enter\nsnapshot a\n" + kEnd, {"a"}},
     {"picture_cancelled", "2026-03-01T10:10:00", 1000,
      kOpenSettings + "type \\My Documents\\face96.bmp\nkey escape\nsnapshot a\n" + kEnd, {"a"}},
-    // Ctrl+Tab turns to the colour page; the long hand's picker takes a red typed over its field.
+    // Shift+Tab goes back to the tab strip, Right turns to the colour page; the long hand's
+    // picker takes a red typed over its field.
     {"colour_picker_confirmed", "2026-03-01T10:10:00", 1000,
-     kOpenSettings + "key ctrl+tab\ntapitem " + id(IDC_COLOR_LONG_PICK) + "\nkey tab\nkey tab\ntype 200\ntapitem " +
+     kColourPage + "tapitem " + id(IDC_COLOR_LONG_PICK) + "\nkey tab\nkey tab\ntype 200\ntapitem " +
          id(IDOK) + "\n" + kSheetOk + "snapshot a\n" + kEnd,
      {"a"}},
     {"colour_picker_cancelled", "2026-03-01T10:10:00", 1000,
-     kOpenSettings + "key ctrl+tab\ntapitem " + id(IDC_COLOR_SHORT_PICK) + "\nkey tab\nkey tab\ntype 10\nkey escape\n" +
+     kColourPage + "tapitem " + id(IDC_COLOR_SHORT_PICK) + "\nkey tab\nkey tab\ntype 10\nkey escape\n" +
          kSheetOk + "snapshot a\n" + kEnd,
      {"a"}},
     {"chooser_picks_picture", "2026-03-01T10:10:00", 1000,
