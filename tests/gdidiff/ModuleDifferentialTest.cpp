@@ -174,6 +174,30 @@ std::map<std::string, std::set<std::string>> registryOf(const std::string& print
     return sections;
 }
 
+// The paths whose bytes or kind differ, or that one tree lacks.
+std::string treeDifferences(const std::map<std::string, std::string>& ours, const std::map<std::string, std::string>& theirs) {
+    std::string text;
+    for (const auto& [path, bytes] : ours) {
+        auto other = theirs.find(path);
+        if (other == theirs.end()) text += "  only ours: " + path + "\n";
+        else if (other->second != bytes) text += "  differs: " + path + "\n";
+    }
+    for (const auto& entry : theirs)
+        if (!ours.count(entry.first)) text += "  only Win32: " + entry.first + "\n";
+    return text;
+}
+
+// Where two traces part: the lines from a little before the first difference, side by side.
+std::string whereTracesPart(const std::vector<std::string>& ours, const std::vector<std::string>& theirs) {
+    size_t first = 0;
+    while (first < ours.size() && first < theirs.size() && ours[first] == theirs[first]) ++first;
+    std::ostringstream text;
+    text << "first difference at line " << first + 1 << " (ours | Win32):\n";
+    for (size_t i = first > 3 ? first - 3 : 0; i < first + 8 && (i < ours.size() || i < theirs.size()); ++i)
+        text << "  " << (i < ours.size() ? ours[i] : "-") << " | " << (i < theirs.size() ? theirs[i] : "-") << "\n";
+    return text.str();
+}
+
 std::vector<uint32_t> bmpPixels(const fs::path& path) {
     const std::string bytes = readAll(path);
     constexpr size_t kHeader = 54;
@@ -272,10 +296,13 @@ TEST_P(ModuleDifferential, SameRegistryFilesAndScreensAsRealWin32) {
     EXPECT_FALSE(registryOf(theirs.printed).empty()) << theirs.printed;
     EXPECT_EQ(registryOf(ours.printed), registryOf(theirs.printed)) << "ours:\n" << ours.printed << "\nWin32:\n"
                                                                     << theirs.printed;
-    EXPECT_TRUE(treeOf(ours.root) == treeOf(theirs.root)) << "files under the device root differ";
+    const auto ourTree = treeOf(ours.root);
+    const auto theirTree = treeOf(theirs.root);
+    EXPECT_TRUE(ourTree == theirTree) << "files under the device root differ:\n" << treeDifferences(ourTree, theirTree);
     EXPECT_EQ(linesOf(ours.printed, "page "), linesOf(theirs.printed, "page "));
-    EXPECT_EQ(linesOf(vlt::test::readFile((ours.folder / kDialogTrace).string())),
-              linesOf(vlt::test::readFile((theirs.folder / kDialogTrace).string())));
+    const std::vector<std::string> ourTrace = linesOf(vlt::test::readFile((ours.folder / kDialogTrace).string()));
+    const std::vector<std::string> theirTrace = linesOf(vlt::test::readFile((theirs.folder / kDialogTrace).string()));
+    EXPECT_TRUE(ourTrace == theirTrace) << whereTracesPart(ourTrace, theirTrace);
     for (const char* screen : c.screens) {
         const auto ourScreen = vlt::test::readPng((ours.folder / screen).string());
         const std::vector<uint32_t> theirScreen = bmpPixels(theirs.folder / screen);
