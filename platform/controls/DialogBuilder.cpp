@@ -118,8 +118,10 @@ HWND buildDialog(const DialogTemplate& dialogTemplate, const DialogRequest& requ
     const bool visible = style & WS_VISIBLE;
     // A hidden dialog inside another (a sheet's page) leaves the focus to its container.
     const bool takesFocus = !(style & DS_CONTROL) || visible;
-    if (SendMessageW(dialog, WM_INITDIALOG, WPARAM(first), request.initParam) && takesFocus && first && IsWindow(first))
-        focusControl(first);
+    // WM_INITDIALOG may have reordered the controls: the focus goes to the first tab stop after it.
+    if (SendMessageW(dialog, WM_INITDIALOG, WPARAM(first), request.initParam) && takesFocus && IsWindow(dialog)) {
+        if (HWND firstNow = firstTabStop(dialog)) focusControl(firstNow);
+    }
     if (IsWindow(dialog) && visible && !request.modal) ShowWindow(dialog, SW_SHOW);
     return IsWindow(dialog) ? dialog : nullptr;
 }
