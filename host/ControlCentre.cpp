@@ -17,13 +17,23 @@ HWND controlIn(HWND window, int controlId) {
     return nullptr;
 }
 
+HWND topLevelOf(HWND window) {
+    while (window && (GetWindowLongW(window, GWL_STYLE) & WS_CHILD)) window = GetParent(window);
+    return window;
+}
+
+// Shown, and in a window that takes input: not one a modal dialog has disabled.
+bool tappable(HWND control) {
+    return control && IsWindowVisible(control) && IsWindowEnabled(control) && IsWindowEnabled(topLevelOf(control));
+}
+
 }  // namespace
 
 std::optional<POINT> controlCentre(int controlId) {
     for (HWND window = GetFocus(); window; window = GetParent(window)) {
         HWND control = controlIn(window, controlId);
         RECT box;
-        if (!control || !IsWindowVisible(control) || !GetWindowRect(control, &box)) continue;
+        if (!tappable(control) || !GetWindowRect(control, &box)) continue;
         return POINT{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
     }
     return std::nullopt;

@@ -9,7 +9,8 @@
 namespace vlt::host {
 
 // The screen centre of the control with this ID in the window holding the focus or in one of
-// that window's parents and owners, nearest first; none when no such control is shown.
+// that window's parents and owners, nearest first; none when no such control is shown in a
+// window that takes input.
 std::optional<POINT> controlCentre(int controlId);
 
 }  // namespace vlt::host

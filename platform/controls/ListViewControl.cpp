@@ -28,6 +28,17 @@ UINT alignment(int format) {
 
 ListViewControl::ListViewControl(HWND window, const CREATESTRUCTW&) : Control(window), gesture_(window) {
     applyStyle();
+    // The parent hears of each change before it is made, and may refuse it by answering TRUE.
+    model_.setChangeCheck([this](const ItemStateChange& change) {
+        NMLISTVIEW info{};
+        info.iItem = change.index;
+        info.uNewState = change.newState;
+        info.uOldState = change.oldState;
+        info.uChanged = LVIF_STATE;
+        info.lParam = model_.item(change.index).param;
+        info.hdr.code = LVN_ITEMCHANGING;
+        return notify(info.hdr) == 0;
+    });
 }
 
 ListViewControl::~ListViewControl() {

@@ -80,8 +80,15 @@ void Script::RunNext() {
     // Input is only queued here: the loop that is running, maybe a module's modal one, handles it
     // before this timer fires again.
     running_ = true;
-    const std::string error = Run(name, args, vlt::host::afterFirstWord(code));
+    std::string error = Run(name, args, vlt::host::afterFirstWord(code));
     running_ = false;
+    // A dialog that is closing still holds the focus until its modal loop has ended.
+    if (error == kNotYet && ++waits_ < kMaxWaits) {
+        --next_;
+        return;
+    }
+    waits_ = 0;
+    if (error == kNotYet) error = "no control " + args.front() + " in the focused window or its parents";
     if (error.empty()) return;
     fprintf(stderr, "script:%u: %s\n", unsigned(number), error.c_str());
     Stop(2);
@@ -145,7 +152,7 @@ std::string Script::TapItem(const std::vector<std::string>& args) {
     int id = 0;
     if (args.size() != 1 || !wholeNumber(args[0], id)) return "expected a control ID";
     const std::optional<POINT> centre = vlt::host::controlCentre(id);
-    if (!centre) return "no control " + args[0] + " in the focused window or its parents";
+    if (!centre) return kNotYet;
     const std::vector<std::string> at = {std::to_string(centre->x), std::to_string(centre->y)};
     const std::string error = Pen(at, MOUSEEVENTF_LEFTDOWN);
     return error.empty() ? Pen(at, MOUSEEVENTF_LEFTUP) : error;

@@ -33,6 +33,9 @@ private:
     std::wstring InStartFolder(const std::string& path) const;
     void Stop(int exitCode);
 
+    static constexpr const char* kNotYet = "not yet";
+    static constexpr int kMaxWaits = 100;  // idle turns, about a second
+
     static Script* instance_;
     std::vector<std::string> lines_;
     std::wstring outputFolder_;
@@ -42,6 +45,7 @@ private:
     UINT_PTR timer_ = 0;
     bool running_ = false;
     int exitCode_ = 0;
+    int waits_ = 0;
 };
 
 }  // namespace win32host
