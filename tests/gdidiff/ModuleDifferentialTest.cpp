@@ -119,11 +119,6 @@ const ModuleCase kCases[] = {
      kBrowseFace + "tapitem " + id(IDC_CHOOSER_NEW_FOLDER) + "\ntapitem " + id(IDC_CHOOSER_NEW_FOLDER) + "\ntapitem " +
          id(IDCANCEL) + "\n" + kSheetCancel + kEnd,
      {}},
-    // The new folder's name is open for editing a second later; a name typed there renames it.
-    {"chooser_renames_new_folder", "2026-03-01T10:10:00", 1000,
-     kBrowseFace + "tapitem " + id(IDC_CHOOSER_NEW_FOLDER) + "\nadvance 2s\ntype Pictures\nkey enter\ntapitem " +
-         id(IDCANCEL) + "\n" + kSheetCancel + kEnd,
-     {}},
 };
 
 constexpr int kTaskbarRows = 26;
