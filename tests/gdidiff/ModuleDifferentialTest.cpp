@@ -115,6 +115,7 @@ const ModuleCase kCases[] = {
     {"chooser_deletes_file", "2026-03-01T10:10:00", 1000,
      kBrowseFace + "key home\nkey delete\nkey enter\ntapitem " + id(IDCANCEL) + "\n" + kSheetCancel + kEnd,
      {}},
+    // The second tap comes at once: a double tap, which the owner-drawn button reports as such.
     {"chooser_makes_folder", "2026-03-01T10:10:00", 1000,
      kBrowseFace + "tapitem " + id(IDC_CHOOSER_NEW_FOLDER) + "\ntapitem " + id(IDC_CHOOSER_NEW_FOLDER) + "\ntapitem " +
          id(IDCANCEL) + "\n" + kSheetCancel + kEnd,
