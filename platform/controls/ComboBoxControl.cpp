@@ -122,8 +122,8 @@ LRESULT ComboBoxControl::ownMessage(UINT message, WPARAM wParam, LPARAM lParam) 
 
 // The edit's changes are the combo's; its focus moves are the combo's when they cross out.
 void ComboBoxControl::editNotice(UINT code) {
-    if (code == EN_CHANGE) notifyCommand(CBN_EDITCHANGE);
-    if (code == EN_UPDATE) notifyCommand(CBN_EDITUPDATE);
+    if (code == EN_CHANGE && !settingField_) notifyCommand(CBN_EDITCHANGE);
+    if (code == EN_UPDATE && !settingField_) notifyCommand(CBN_EDITUPDATE);
     if (code == EN_SETFOCUS || code == EN_KILLFOCUS) noticeFocus();
 }
 
@@ -150,7 +150,7 @@ std::optional<LRESULT> ComboBoxControl::entryMessage(UINT message, int index, LP
     case CB_ADDSTRING: return repaintWith(entries_.insert(ListViewItem{textOf(lParam)}, entries_.count()));
     case CB_INSERTSTRING: return repaintWith(insertAt(index, lParam));
     case CB_DELETESTRING: return entries_.erase(index) ? entries_.count() : CB_ERR;
-    case CB_RESETCONTENT: entries_.clear(); return repaintWith(CB_ERR);
+    case CB_RESETCONTENT: entries_.clear(); return repaintWith(CB_OKAY);
     case CB_GETCOUNT: return entries_.count();
     case CB_GETCURSEL: return selection();
     case CB_SETCURSEL: {
@@ -220,7 +220,16 @@ LRESULT ComboBoxControl::copyEntry(int index, LPWSTR buffer) const {
     return LRESULT(text.size());
 }
 
+// Only typing is an edit change: text set by WM_SETTEXT or a choice of entry is not reported.
+LRESULT ComboBoxControl::setFieldText(LPCWSTR text) {
+    settingField_ = true;
+    LRESULT result = SendMessageW(edit_, WM_SETTEXT, 0, LPARAM(text));
+    settingField_ = false;
+    return result;
+}
+
 LRESULT ComboBoxControl::textMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (edit_ && message == WM_SETTEXT) return setFieldText(reinterpret_cast<LPCWSTR>(lParam));
     if (edit_) return SendMessageW(edit_, message, wParam, lParam);
     if (message == WM_SETTEXT) {
         int found = find(-1, lParam, false);
@@ -234,7 +243,7 @@ LRESULT ComboBoxControl::textMessage(UINT message, WPARAM wParam, LPARAM lParam)
 void ComboBoxControl::showSelectionText() {
     int index = selection();
     std::u16string text = entries_.valid(index) ? entries_.item(index).text : std::u16string();
-    if (edit_) SetWindowTextW(edit_, text.c_str());
+    if (edit_) setFieldText(text.c_str());
     else Control::ownMessage(WM_SETTEXT, 0, LPARAM(text.c_str()));
     invalidate();
 }

@@ -48,6 +48,7 @@ private:
     void showDropDown(bool show);
     void select(int index, bool byUser);
     void showSelectionText();
+    LRESULT setFieldText(LPCWSTR text);
     // The CB_ messages: on the entries, and on the drop-down and the edit.
     LRESULT listMessage(UINT message, WPARAM wParam, LPARAM lParam);
     std::optional<LRESULT> entryMessage(UINT message, int index, LPARAM lParam);
@@ -70,6 +71,7 @@ private:
     int droppedHeight_ = 0;
     bool resizing_ = false;
     bool hasFocus_ = false;  // the combo or its edit
+    bool settingField_ = false;  // the field's text is set by a program, not typed
 };
 
 }  // namespace vlt::controls

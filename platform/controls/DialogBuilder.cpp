@@ -114,8 +114,14 @@ HWND buildDialog(const DialogTemplate& dialogTemplate, const DialogRequest& requ
         }
     }
     HWND first = firstTabStop(dialog);
-    if (SendMessageW(dialog, WM_INITDIALOG, WPARAM(first), request.initParam) && first && IsWindow(first)) focusControl(first);
-    bool visible = (dialogTemplate.style | request.extraStyle) & WS_VISIBLE;
+    const DWORD style = (dialogTemplate.style | request.extraStyle) & ~request.removedStyle;
+    const bool visible = style & WS_VISIBLE;
+    // A hidden dialog inside another (a sheet's page) leaves the focus to its container.
+    const bool takesFocus = !(style & DS_CONTROL) || visible;
+    // WM_INITDIALOG may have reordered the controls: the focus goes to the first tab stop after it.
+    if (SendMessageW(dialog, WM_INITDIALOG, WPARAM(first), request.initParam) && takesFocus && IsWindow(dialog)) {
+        if (HWND firstNow = firstTabStop(dialog)) focusControl(firstNow);
+    }
     if (IsWindow(dialog) && visible && !request.modal) ShowWindow(dialog, SW_SHOW);
     return IsWindow(dialog) ? dialog : nullptr;
 }

@@ -28,6 +28,17 @@ UINT alignment(int format) {
 
 ListViewControl::ListViewControl(HWND window, const CREATESTRUCTW&) : Control(window), gesture_(window) {
     applyStyle();
+    // The parent hears of each change before it is made, and may refuse it by answering TRUE.
+    model_.setChangeCheck([this](const ItemStateChange& change) {
+        NMLISTVIEW info{};
+        info.iItem = change.index;
+        info.uNewState = change.newState;
+        info.uOldState = change.oldState;
+        info.uChanged = LVIF_STATE;
+        info.lParam = model_.item(change.index).param;
+        info.hdr.code = LVN_ITEMCHANGING;
+        return notify(info.hdr) == 0;
+    });
 }
 
 ListViewControl::~ListViewControl() {
@@ -138,7 +149,10 @@ LRESULT ListViewControl::ownMessage(UINT message, WPARAM wParam, LPARAM lParam) 
         invalidate();
         return 0;
     case destroyEditorMessage: editor_.reset(); return 0;
-    case WM_DESTROY: editor_.reset(); break;
+    case WM_DESTROY:
+        editor_.reset();
+        notifyDeletingAll();
+        break;
     }
     if (message >= LVM_FIRST && message < LVM_FIRST + 0x100) return listMessage(message, wParam, lParam);
     return Control::ownMessage(message, wParam, lParam);
@@ -162,6 +176,8 @@ std::optional<LRESULT> ListViewControl::itemMessage(UINT message, int index, LPA
     case LVM_GETITEMTEXTW: return item && model_.valid(index) ? getItemText(index, *item) : 0;
     case LVM_GETITEMCOUNT: return model_.count();
     case LVM_DELETEITEM:
+        if (!model_.valid(index)) return FALSE;
+        notifyItemChange(LVN_DELETEITEM, index);
         if (!model_.erase(index)) return FALSE;
         cachedColumnWidth_ = -1;
         scrollTo(first_);
@@ -278,7 +294,30 @@ LRESULT ListViewControl::insertItem(const LVITEMW& request) {
     RECT shown;
     // Items inserted out of sight leave the picture as it is, bar the scroll bar.
     if (IntersectRect(&shown, &area, &placed) || layout().scrolls()) invalidate();
+    notifyItemChange(LVN_INSERTITEM, index);
     return index;
+}
+
+void ListViewControl::focusChanged(bool gained) {
+    Control::focusChanged(gained);
+    notify(gained ? NM_SETFOCUS : NM_KILLFOCUS);
+}
+
+void ListViewControl::notifyItemChange(UINT code, int index) {
+    NMLISTVIEW info{};
+    info.iItem = index;
+    info.lParam = model_.valid(index) ? model_.item(index).param : 0;
+    info.hdr.code = code;
+    notify(info.hdr);
+}
+
+// The parent hears of each item that goes, unless it answers the first notice with TRUE.
+void ListViewControl::notifyDeletingAll() {
+    NMLISTVIEW info{};
+    info.iItem = -1;
+    info.hdr.code = LVN_DELETEALLITEMS;
+    if (notify(info.hdr)) return;
+    for (int index = 0; index < model_.count(); ++index) notifyItemChange(LVN_DELETEITEM, index);
 }
 
 LRESULT ListViewControl::setItem(const LVITEMW& request) {
@@ -351,6 +390,7 @@ void ListViewControl::setState(int index, UINT state, UINT mask) {
 void ListViewControl::deleteAll() {
     cancelLabelEditTimer();
     endLabelEdit(false);
+    notifyDeletingAll();
     model_.clear();
     first_ = 0;
     cachedColumnWidth_ = -1;

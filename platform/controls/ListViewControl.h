@@ -87,6 +87,9 @@ private:
     bool key(WPARAM virtualKey);
     void moveFocusTo(int index);
     void notifyItem(UINT code, int index, POINT at = {});
+    void notifyItemChange(UINT code, int index);
+    void focusChanged(bool gained) override;
+    void notifyDeletingAll();
     void scrollTo(int first);
     void ensureVisible(int index, bool partial);
 

@@ -76,6 +76,7 @@ void ListViewModel::setOneState(int index, UINT state, UINT mask, std::vector<It
     ListViewItem& target = *items_[size_t(index)];
     UINT next = (target.state & ~mask) | (state & mask);
     if (next == target.state) return;
+    if (changeCheck_ && !changeCheck_({index, target.state, next})) return;
     changes.push_back({index, target.state, next});
     target.state = next;
     if (next & LVIS_FOCUSED) focused_ = index;

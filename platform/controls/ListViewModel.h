@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,8 @@ public:
 
     void setSorting(Sorting sorting) { sorting_ = sorting; }
     void setSingleSelection(bool single) { singleSelection_ = single; }
+    // Asked before each item's state changes; a change it refuses is not made.
+    void setChangeCheck(std::function<bool(const ItemStateChange&)> check) { changeCheck_ = std::move(check); }
 
     // Sorted lists place the item by its text (O(log n) comparisons); others at `requested`,
     // clamped to the end. Returns the index it took.
@@ -64,6 +67,7 @@ public:
 private:
     int sortedPosition(const std::u16string& text) const;
     void setOneState(int index, UINT state, UINT mask, std::vector<ItemStateChange>& changes);
+    std::function<bool(const ItemStateChange&)> changeCheck_;
     void releaseOthers(int keep, UINT bits, std::vector<ItemStateChange>& changes);
     template <typename Match>
     int findFrom(int start, bool wrap, Match match) const;

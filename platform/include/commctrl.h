@@ -41,6 +41,7 @@
 #define NM_RCLICK ((UINT)(NM_FIRST - 5))
 #define NM_SETFOCUS ((UINT)(NM_FIRST - 7))
 #define NM_KILLFOCUS ((UINT)(NM_FIRST - 8))
+#define NM_CUSTOMDRAW ((UINT)(NM_FIRST - 12))
 
 // ---- Image lists ----
 #define ILC_MASK 0x0001

@@ -21,10 +21,11 @@ TEST_F(ChooserTest, TabFollowsTheZOrderTheLayoutLeaves) {
         Tap(GetDlgItem(dialog, IDCANCEL));
     }});
     RunChooser(u"", steps);
-    std::vector<int> expected{IDC_CHOOSER_PATH,      IDC_CHOOSER_LIST, IDC_CHOOSER_NEW_FOLDER,
-                              IDC_CHOOSER_LIST_VIEW, IDC_CHOOSER_DETAILS, IDC_CHOOSER_UP,
-                              IDC_CHOOSER_LEVELS,    IDCANCEL,         IDOK,
-                              IDC_CHOOSER_PATH};
+    // The focus starts on the first tab stop as the layout left it, the list, as under Win32.
+    std::vector<int> expected{IDC_CHOOSER_LIST,    IDC_CHOOSER_NEW_FOLDER, IDC_CHOOSER_LIST_VIEW,
+                              IDC_CHOOSER_DETAILS, IDC_CHOOSER_UP,         IDC_CHOOSER_LEVELS,
+                              IDCANCEL,            IDOK,                   IDC_CHOOSER_PATH,
+                              IDC_CHOOSER_LIST};
     EXPECT_EQ(visited, expected);
 }
 
