@@ -1,4 +1,4 @@
-#include "resources/HostFile.h"
+#include "resources/NativeFile.h"
 
 #include "files/DeviceRoot.h"
 #include "files/RegularFile.h"
