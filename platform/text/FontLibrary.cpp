@@ -1,6 +1,6 @@
 #include "text/FontLibrary.h"
 
-#include "files/RegularFile.h"
+#include "disk/RegularFile.h"
 
 #include <windows.h>
 
@@ -56,7 +56,7 @@ FontLibrary::~FontLibrary() {
 const std::vector<uint8_t>* FontLibrary::bytesOf(const std::string& file) {
     auto found = files_.find(file);
     if (found != files_.end()) return &found->second;
-    auto bytes = files::readRegularFile(file, kMaxFontBytes);
+    auto bytes = disk::readRegularFile(file, kMaxFontBytes);
     return bytes ? &files_.emplace(file, std::move(*bytes)).first->second : nullptr;
 }
 

@@ -2,7 +2,7 @@
 // ends in .png, its largest picture as PNG, drawn N×N pixels when --size is given.
 #include "ArtDocument.h"
 #include "BuildInfo.h"
-#include "files/RegularFile.h"
+#include "disk/RegularFile.h"
 #include "PngWriter.h"
 #include "Resample.h"
 
@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string why;
-    const std::optional<std::string> text = vlt::files::readRegularText(arguments->input, vlt::files::kMaxNamedFileBytes, why);
+    const std::optional<std::string> text = vlt::disk::readRegularText(arguments->input, vlt::disk::kMaxNamedFileBytes, why);
     if (!text) {
         std::cerr << "vlt-art: cannot read " << arguments->input << ": " << why << "\n";
         return 1;
