@@ -3,7 +3,7 @@
 #include "ArtDocument.h"
 #include "BuildInfo.h"
 #include "disk/RegularFile.h"
-#include "PngWriter.h"
+#include "display/PngWriter.h"
 #include "Resample.h"
 
 #include <algorithm>
@@ -69,8 +69,10 @@ std::vector<uint8_t> pngOfLargest(const vlt::art::ArtDocument& document, std::op
         return a.picture.width * a.picture.height < b.picture.width * b.picture.height;
     });
     if (largest == document.images.end()) throw std::runtime_error("no picture to write");
-    if (!size) return vlt::art::writePng(largest->picture);
-    return vlt::art::writePng(vlt::art::resample(largest->picture, *size, *size));
+    const vlt::art::Picture picture = size ? vlt::art::resample(largest->picture, *size, *size) : largest->picture;
+    auto bytes = vlt::display::encodePng(picture.width, picture.height, picture.pixels, vlt::display::PngAlpha::kept);
+    if (!bytes) throw std::runtime_error("cannot encode the PNG");
+    return std::move(*bytes);
 }
 
 }  // namespace
