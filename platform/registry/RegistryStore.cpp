@@ -255,12 +255,19 @@ bool RegistryStore::reload(const disk::FileStamp& stamp) {
     std::optional<std::string> contents = file.readText(maxFileBytes);
     if (!contents && file.error() == EFBIG) return fail(file.stamp(), " is larger than 128 MiB", true);
     if (!contents) return fail(file.stamp(), " cannot be read (" + std::string(std::strerror(file.error())) + ")", true);
+    // Read again only because its times are too recent to tell: the same bytes need no parsing.
+    const size_t contentsHash = std::hash<std::string>{}(*contents);
+    if (loaded_ == file.stamp() && contentsHash == loadedHash_) {
+        loaded_ = file.stamp();
+        return false;
+    }
     RegFileParser parser(*contents);
     auto tree = parser.parse();
     if (!tree) return fail(file.stamp(), ":" + std::to_string(parser.error().line) + ": " + parser.error().message, true);
     const bool keysChanged = !(*tree == saved_);
     saved_ = std::move(*tree);
     loaded_ = file.stamp();
+    loadedHash_ = contentsHash;
     problem_.reset();
     return keysChanged;
 }
@@ -288,6 +295,7 @@ bool RegistryStore::save(const std::string& text) {
         return false;
     }
     loaded_ = disk::FileStamp::of(path_);
+    loadedHash_ = std::hash<std::string>{}(text);
     problem_.reset();
     saveFailureReported_ = false;
     saveFailure_.clear();
