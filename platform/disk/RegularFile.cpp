@@ -1,6 +1,5 @@
 #include "disk/RegularFile.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,9 +19,9 @@ std::string describeFailure(mode_t kind, int error, uint64_t maxBytes) {
 
 }  // namespace
 
-RegularFile::RegularFile(const std::string& hostPath) {
+RegularFile::RegularFile(const std::string& hostPath, int openFlags) {
     struct stat info;
-    const int fd = open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd = open(hostPath.c_str(), openFlags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd < 0) {
         error_ = errno;
         if (error_ != ENXIO) return;

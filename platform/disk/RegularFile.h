@@ -4,6 +4,7 @@
 
 #include "disk/FileStamp.h"
 
+#include <fcntl.h>
 #include <sys/types.h>
 
 #include <cstdint>
@@ -17,11 +18,12 @@ namespace vlt::disk {
 // registry file's own limit.
 constexpr uint64_t kMaxNamedFileBytes = uint64_t(128) << 20;
 
-// A regular file opened for reading without blocking; anything else fails to open with ENOENT,
+// A regular file opened without blocking, for reading unless `openFlags` say otherwise (a file
+// they create is made with mode 0666 less the umask); anything else fails to open with ENOENT,
 // as if it were missing.
 class RegularFile {
 public:
-    explicit RegularFile(const std::string& hostPath);
+    explicit RegularFile(const std::string& hostPath, int openFlags = O_RDONLY);
     ~RegularFile();
     RegularFile(const RegularFile&) = delete;
     RegularFile& operator=(const RegularFile&) = delete;
