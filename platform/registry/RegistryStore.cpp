@@ -11,6 +11,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <utility>
 
 #include <windows.h>
 
@@ -241,6 +242,7 @@ bool RegistryStore::reload(const disk::FileStamp& stamp) {
         noteProblem(seen, path_ + why, canSetAside);
         return false;
     };
+    const std::optional<size_t> hashBefore = std::exchange(readHash_, std::nullopt);
     if (!stamp.exists()) {
         const bool hadKeys = !(saved_ == RegistryTree{});
         saved_ = {};
@@ -255,10 +257,11 @@ bool RegistryStore::reload(const disk::FileStamp& stamp) {
     std::optional<std::string> contents = file.readText(maxFileBytes);
     if (!contents && file.error() == EFBIG) return fail(file.stamp(), " is larger than 128 MiB", true);
     if (!contents) return fail(file.stamp(), " cannot be read (" + std::string(std::strerror(file.error())) + ")", true);
-    // Read again only because its times are too recent to tell: the same bytes need no parsing.
-    const size_t contentsHash = std::hash<std::string>{}(*contents);
-    if (loaded_ == file.stamp() && contentsHash == loadedHash_) {
-        loaded_ = file.stamp();
+    // Read again only because its times were too recent to tell: the same bytes need no parsing.
+    readHash_ = std::hash<std::string>{}(*contents);
+    disk::FileStamp* lastRead = loaded_ ? &*loaded_ : problem_ ? &problem_->stamp : nullptr;
+    if (lastRead && *lastRead == file.stamp() && readHash_ == hashBefore) {
+        *lastRead = file.stamp();
         return false;
     }
     RegFileParser parser(*contents);
@@ -267,7 +270,6 @@ bool RegistryStore::reload(const disk::FileStamp& stamp) {
     const bool keysChanged = !(*tree == saved_);
     saved_ = std::move(*tree);
     loaded_ = file.stamp();
-    loadedHash_ = contentsHash;
     problem_.reset();
     return keysChanged;
 }
@@ -275,7 +277,10 @@ bool RegistryStore::reload(const disk::FileStamp& stamp) {
 // A problem seen again, while the file stays as coarse times cannot yet tell apart, is said once.
 void RegistryStore::noteProblem(const disk::FileStamp& stamp, std::string description, bool canSetAside) {
     loaded_.reset();
-    if (problem_ && problem_->stamp == stamp && problem_->description == description) return;
+    if (problem_ && problem_->stamp == stamp && problem_->description == description) {
+        problem_->stamp = stamp;  // seen later, so trusted sooner
+        return;
+    }
     bool setAside = canSetAside && !forTool_;
     problem_ = FileProblem{stamp, std::move(description), setAside ? asideName(AtomicFile::linkTarget(path_)) : ""};
     if (forTool_) return;
@@ -295,7 +300,7 @@ bool RegistryStore::save(const std::string& text) {
         return false;
     }
     loaded_ = disk::FileStamp::of(path_);
-    loadedHash_ = std::hash<std::string>{}(text);
+    readHash_ = std::hash<std::string>{}(text);
     problem_.reset();
     saveFailureReported_ = false;
     saveFailure_.clear();

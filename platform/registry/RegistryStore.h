@@ -92,7 +92,7 @@ private:
     std::mutex mutex_;
     std::string path_;
     std::optional<disk::FileStamp> loaded_;
-    size_t loadedHash_ = 0;  // of the bytes loaded_ stamps
+    std::optional<size_t> readHash_;  // of the bytes last read, whether loaded or found broken
     std::optional<FileProblem> problem_;
     bool forTool_ = false;
     bool saveFailureReported_ = false;
