@@ -1,6 +1,6 @@
 #include "host/Plugin.h"
 
-#include "files/RegularFile.h"
+#include "disk/RegularFile.h"
 #include "runtime/Utf.h"
 
 #include <dlfcn.h>
@@ -15,7 +15,7 @@ std::string asFilePath(const std::string& path) { return path.find('/') == std::
 
 // dlopen would block on a FIFO and cannot say why a device or folder fails.
 bool isRegularFile(const std::string& file, std::string& reason) {
-    const int fd = files::openRegularFile(file, reason);
+    const int fd = disk::openRegularFile(file, reason);
     if (fd < 0) return false;
     close(fd);
     return true;

@@ -4,6 +4,7 @@
 #include "controls/Dialog.h"
 #include "controls/DialogNavigation.h"
 #include "controls/ModalLoop.h"
+#include "runtime/TextBuffer.h"
 #include "system/ModuleTable.h"
 
 #include <cstring>
@@ -22,8 +23,7 @@ HFONT dialogFont(const DialogTemplate& dialogTemplate) {
     font.lfHeight = -mulDiv(dialogTemplate.pointSize ? dialogTemplate.pointSize : 9, pixelsPerInch, pointsPerInch);
     font.lfWeight = dialogTemplate.weight ? dialogTemplate.weight : FW_NORMAL;
     font.lfItalic = dialogTemplate.italic;
-    std::u16string face = dialogTemplate.faceName.empty() ? u"System" : dialogTemplate.faceName;
-    face.copy(font.lfFaceName, std::min<size_t>(face.size(), LF_FACESIZE - 1));
+    copyToBuffer(dialogTemplate.faceName.empty() ? u"System" : dialogTemplate.faceName, font.lfFaceName, LF_FACESIZE);
     return CreateFontIndirectW(&font);
 }
 

@@ -1,6 +1,6 @@
 // Mapping a file read-only: its bytes as on disk, and what is no regular file or too large
 // refused before anything is mapped.
-#include "files/MappedFile.h"
+#include "disk/MappedFile.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -13,7 +13,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using vlt::files::MappedFile;
+using vlt::disk::MappedFile;
 
 class MappedFileTest : public ::testing::Test {
 protected:

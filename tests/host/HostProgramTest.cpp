@@ -126,7 +126,6 @@ TEST_F(HostProgram, StrokeNoModuleTookIsOfferedAsTapUpOnly) {
 }
 
 TEST_F(HostProgram, LeafturnKeysTurnPagesAndArePrinted) {
-    if (!std::filesystem::exists(std::string(VLT_BIN_DIR) + "/Leafturn.vlt")) GTEST_SKIP() << "Leafturn not built";
     HostResult r = runScript("tap 131 50\ntap 131 50\ntap 131 34\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.out.find("key 0x09 down\nbeep 0x0\nkey 0x09 up\npage 1\n"), std::string::npos) << r.out;

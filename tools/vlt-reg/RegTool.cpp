@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "files/RegularFile.h"
+#include "disk/RegularFile.h"
 #include "registry/AtomicFile.h"
 #include "registry/RegFileParser.h"
 #include "registry/RegFileWriter.h"
@@ -265,7 +265,7 @@ bool RegTool::import() {
     if (!expectOperands(1)) return false;
     const std::string& file = arguments_.operands[0];
     std::string why;
-    auto text = vlt::files::readRegularText(file, vlt::files::kMaxNamedFileBytes, why);
+    auto text = vlt::disk::readRegularText(file, vlt::disk::kMaxNamedFileBytes, why);
     if (!text) return fail("cannot read " + file + ": " + why);
     vlt::registry::RegFileParser parser(*text);
     auto imported = parser.parse();

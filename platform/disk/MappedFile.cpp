@@ -1,6 +1,6 @@
-#include "files/MappedFile.h"
+#include "disk/MappedFile.h"
 
-#include "files/RegularFile.h"
+#include "disk/RegularFile.h"
 
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 
 #include <cerrno>
 
-namespace vlt::files {
+namespace vlt::disk {
 
 std::unique_ptr<MappedFile> MappedFile::open(const std::string& hostPath, uint64_t maxBytes) {
     const int fd = openRegularFile(hostPath);
@@ -30,4 +30,4 @@ std::unique_ptr<MappedFile> MappedFile::open(const std::string& hostPath, uint64
 
 MappedFile::~MappedFile() { munmap(const_cast<uint8_t*>(data_), size_); }
 
-}  // namespace vlt::files
+}  // namespace vlt::disk

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-namespace vlt::files {
+namespace vlt::disk {
 
 class MappedFile {
 public:
@@ -29,4 +29,4 @@ private:
     size_t size_;
 };
 
-}  // namespace vlt::files
+}  // namespace vlt::disk
