@@ -38,6 +38,18 @@ void ChoosePathLevel(HWND dialog, FileChooserState& state) {
     RefreshFolder(dialog, state);
 }
 
+// The levels list's arrows move its selection while it is down; the chooser goes to the level
+// the list closes on (the current folder is its last entry), and a cancelled list puts the
+// current level back.
+void OnLevelsNotice(HWND dialog, FileChooserState& state, UINT code) {
+    HWND levels = GetDlgItem(dialog, IDC_CHOOSER_LEVELS);
+    int chosen = int(SendMessageW(levels, CB_GETCURSEL, 0, 0));
+    int current = int(SendMessageW(levels, CB_GETCOUNT, 0, 0)) - 1;
+    bool dropped = SendMessageW(levels, CB_GETDROPPEDSTATE, 0, 0) != 0;
+    if (code == CBN_SELENDCANCEL) SendMessageW(levels, CB_SETCURSEL, WPARAM(current), 0);
+    else if ((code == CBN_SELCHANGE && !dropped) || (code == CBN_CLOSEUP && chosen != current)) ChoosePathLevel(dialog, state);
+}
+
 void SelectFocusedItem(HWND dialog, FileChooserState& state) {
     FocusedItem item;
     if (!FindFocusedItem(ListOf(dialog), item)) return;
@@ -84,7 +96,7 @@ INT_PTR OnChooserCommand(HWND dialog, FileChooserState& state, WPARAM wParam) {
         MakeNewFolder(dialog, state);
         return TRUE;
     case IDC_CHOOSER_LEVELS:
-        if (HIWORD(wParam) == CBN_SELCHANGE) ChoosePathLevel(dialog, state);
+        OnLevelsNotice(dialog, state, HIWORD(wParam));
         return TRUE;
     default:
         return FALSE;

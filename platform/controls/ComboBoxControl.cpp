@@ -246,6 +246,10 @@ void ComboBoxControl::select(int index, bool byUser) {
     if (byUser && changed) notifyCommand(CBN_SELCHANGE);
 }
 
+void ComboBoxControl::highlighted(int index) {
+    if (dropDown_) select(index, true);
+}
+
 void ComboBoxControl::showDropDown(bool show) {
     if (show == (dropDown_ != nullptr)) return;
     if (!show) return closeDropDown(-1);
@@ -254,14 +258,16 @@ void ComboBoxControl::showDropDown(bool show) {
     invalidate();
 }
 
+// The parent hears how the list ends while it is still down, then that it closed, and last of a
+// tapped entry's new selection.
 void ComboBoxControl::closeDropDown(int picked) {
+    notifyCommand(picked >= 0 ? CBN_SELENDOK : CBN_SELENDCANCEL);
     HWND list = dropDown_;
     dropDown_ = nullptr;
     if (list && IsWindow(list)) DestroyWindow(list);
     invalidate();
-    if (picked >= 0) select(picked, true);
     notifyCommand(CBN_CLOSEUP);
-    notifyCommand(picked >= 0 ? CBN_SELENDOK : CBN_SELENDCANCEL);
+    if (picked >= 0) select(picked, true);
 }
 
 // While the list is down it owns the moving keys, Enter and Escape; F4 and Alt+Up/Down drop or

@@ -2,8 +2,22 @@
 
 #include "calls/RuntimeCalls.h"
 
+#include "calls/ButtonCalls.h"
+#include "calls/ComboCalls.h"
+#include "calls/DialogCalls.h"
+#include "calls/EditCalls.h"
+#include "calls/ListViewCalls.h"
+#include "calls/TabCalls.h"
+
 const CallTable kCallTables[] = {
     {"runtime", kRuntimeCalls, &kRuntimeCallCount},
+
+    {"dialog", kDialogCalls, &kDialogCallCount},
+    {"button", kButtonCalls, &kButtonCallCount},
+    {"edit", kEditCalls, &kEditCallCount},
+    {"list_view", kListViewCalls, &kListViewCallCount},
+    {"tab", kTabCalls, &kTabCallCount},
+    {"combo", kComboCalls, &kComboCallCount},
 };
 
 const int kCallTableCount = sizeof kCallTables / sizeof kCallTables[0];
