@@ -68,6 +68,17 @@ void OpenFocusedItem(HWND dialog, FileChooserState& state) {
     RefreshFolder(dialog, state);
 }
 
+bool FocusedItemIsFolder(HWND dialog) {
+    FocusedItem item;
+    return FindFocusedItem(ListOf(dialog), item) && IsFolderAttributes(item.attributes);
+}
+
+// An item the user selects with the keys fills the path as a tap on it does.
+void OnItemChanged(HWND dialog, FileChooserState& state, const NMLISTVIEW& change) {
+    bool selected = change.uNewState & ~change.uOldState & LVIS_SELECTED;
+    if (selected && GetFocus() == ListOf(dialog)) SelectFocusedItem(dialog, state);
+}
+
 void OnListKey(HWND dialog, FileChooserState& state, const NMLVKEYDOWN& key) {
     if (key.wVKey == VK_DELETE && !state.LabelEditing) DeleteFocusedItem(dialog, state);
 }
@@ -78,7 +89,8 @@ INT_PTR OnChooserCommand(HWND dialog, FileChooserState& state, WPARAM wParam) {
     if (state.LabelEditing) return FALSE;
     switch (LOWORD(wParam)) {
     case IDOK:
-        if (PassesOkCheck(dialog, state)) CloseChooser(dialog, state, IDOK);
+        if (GetFocus() == ListOf(dialog) && FocusedItemIsFolder(dialog)) OpenFocusedItem(dialog, state);
+        else if (PassesOkCheck(dialog, state)) CloseChooser(dialog, state, IDOK);
         return TRUE;
     case IDCANCEL:
         CloseChooser(dialog, state, IDCANCEL);
@@ -111,6 +123,9 @@ INT_PTR OnChooserNotify(HWND dialog, FileChooserState& state, const NMHDR& heade
         break;
     case NM_DBLCLK:
         OpenFocusedItem(dialog, state);
+        break;
+    case LVN_ITEMCHANGED:
+        OnItemChanged(dialog, state, reinterpret_cast<const NMLISTVIEW&>(header));
         break;
     case LVN_KEYDOWN:
         OnListKey(dialog, state, reinterpret_cast<const NMLVKEYDOWN&>(header));

@@ -337,22 +337,47 @@ LRESULT ListViewControl::setImageList(WPARAM which, HIMAGELIST list) {
     return LRESULT(previous);
 }
 
+// Win32 offers the change to every item it is made to, even one it leaves as it is.
 bool ListViewControl::setState(int index, UINT state, UINT mask) {
-    bool accepted = true;
-    for (const ItemStateChange& change : model_.stateChanges(index, state, mask)) {
-        if (!IsWindow(window())) return false;
-        bool own = change.index == index;
-        if (!offerChange(change)) accepted = accepted && !own;
-    }
+    std::vector<ItemStateChange> changes = model_.stateChanges(index, state, mask);
     invalidate();
-    return accepted;
+    if (index == -1) {
+        bool accepted = true;
+        size_t next = 0;
+        for (int i = 0; i < model_.count(); ++i) {
+            UINT held = model_.item(i).state;
+            bool changed = next < changes.size() && changes[next].index == i;
+            accepted = offerChange(changed ? changes[next++] : ItemStateChange{i, held, held}) && accepted;
+            if (!IsWindow(window())) return false;
+        }
+        return accepted;
+    }
+    // The item's own change is offered first; the other items are released before it is made.
+    UINT held = model_.item(index).state;
+    ItemStateChange own{index, held, held};
+    if (!changes.empty() && changes.back().index == index) {
+        own = changes.back();
+        changes.pop_back();
+    }
+    if (notifyList(LVN_ITEMCHANGING, index, own, LVIF_STATE) || !IsWindow(window())) return false;
+    for (const ItemStateChange& change : changes) {
+        offerChange(change);
+        if (!IsWindow(window())) return false;
+    }
+    madeChange(own);
+    return true;
 }
 
 bool ListViewControl::offerChange(const ItemStateChange& change) {
     if (notifyList(LVN_ITEMCHANGING, change.index, change, LVIF_STATE) || !IsWindow(window())) return false;
+    madeChange(change);
+    return true;
+}
+
+void ListViewControl::madeChange(const ItemStateChange& change) {
+    if (change.oldState == change.newState || !model_.valid(change.index)) return;
     model_.apply(change);
     notifyList(LVN_ITEMCHANGED, change.index, change, LVIF_STATE);
-    return true;
 }
 
 LRESULT ListViewControl::notifyList(UINT code, int index, const ItemStateChange& change, UINT changed) {
@@ -382,11 +407,9 @@ bool ListViewControl::deleteItem(int index) {
 void ListViewControl::deleteAll() {
     cancelLabelEditTimer();
     endLabelEdit(false);
-    if (model_.count() > 0) {
-        bool each = notifyList(LVN_DELETEALLITEMS, -1) == 0;
-        for (int index = model_.count() - 1; each && index >= 0 && IsWindow(window()); --index)
-            notifyList(LVN_DELETEITEM, index);
-    }
+    bool each = notifyList(LVN_DELETEALLITEMS, -1) == 0;
+    for (int index = model_.count() - 1; each && index >= 0 && IsWindow(window()); --index)
+        notifyList(LVN_DELETEITEM, index);
     model_.clear();
     first_ = 0;
     cachedColumnWidth_ = -1;

@@ -77,6 +77,7 @@ private:
     // False when the item's own change was refused.
     bool setState(int index, UINT state, UINT mask);
     bool offerChange(const ItemStateChange& change);
+    void madeChange(const ItemStateChange& change);
     LRESULT notifyList(UINT code, int index, const ItemStateChange& change = {}, UINT changed = 0);
     bool deleteItem(int index);
     // The parent may answer LVN_DELETEALLITEMS with TRUE to hear no LVN_DELETEITEM after it.

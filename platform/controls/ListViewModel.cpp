@@ -120,12 +120,13 @@ std::vector<ItemStateChange> ListViewModel::setState(int index, UINT state, UINT
 int ListViewModel::nextItem(int start, UINT flags) const {
     UINT wanted = flags & (LVNI_FOCUSED | LVNI_SELECTED);
     auto matches = [this, wanted](int i) { return (items_[size_t(i)]->state & wanted) == wanted; };
+    // Only one item has the focus, wherever the search starts; it is not found from itself.
+    if (flags & LVNI_FOCUSED) return valid(focused_) && focused_ != start && matches(focused_) ? focused_ : -1;
     if (flags & LVNI_ABOVE) {
         for (int i = std::min(start, count()) - 1; i >= 0; --i)
             if (matches(i)) return i;
         return -1;
     }
-    if (wanted == LVNI_FOCUSED) return focused_ > start ? focused_ : -1;
     for (int i = std::max(start + 1, 0); i < count(); ++i)
         if (matches(i)) return i;
     return -1;

@@ -57,7 +57,7 @@ public:
     std::vector<ItemStateChange> setState(int index, UINT state, UINT mask);
     int focused() const { return focused_; }
     // LVM_GETNEXTITEM: the nearest item after `start` (-1: from the top) with all `flags` states,
-    // or before it with LVNI_ABOVE.
+    // or before it with LVNI_ABOVE; with LVNI_FOCUSED, the focused item unless it is `start`.
     int nextItem(int start, UINT flags) const;
     // In the caller's order of the items' data, equal items kept in their order.
     void sort(const std::function<int(LPARAM, LPARAM)>& compare);
