@@ -120,10 +120,10 @@ LRESULT ComboBoxControl::ownMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     return Control::ownMessage(message, wParam, lParam);
 }
 
-// The edit's changes are the combo's; its focus moves are the combo's when they cross out.
+// The edit's changes are the combo's, bar those made to show the selection; its focus moves are the combo's when they cross out.
 void ComboBoxControl::editNotice(UINT code) {
-    if (code == EN_CHANGE) notifyCommand(CBN_EDITCHANGE);
-    if (code == EN_UPDATE) notifyCommand(CBN_EDITUPDATE);
+    if (code == EN_CHANGE && !showingSelection_) notifyCommand(CBN_EDITCHANGE);
+    if (code == EN_UPDATE && !showingSelection_) notifyCommand(CBN_EDITUPDATE);
     if (code == EN_SETFOCUS || code == EN_KILLFOCUS) noticeFocus();
 }
 
@@ -234,7 +234,11 @@ LRESULT ComboBoxControl::textMessage(UINT message, WPARAM wParam, LPARAM lParam)
 void ComboBoxControl::showSelectionText() {
     int index = selection();
     std::u16string text = entries_.valid(index) ? entries_.item(index).text : std::u16string();
-    if (edit_) SetWindowTextW(edit_, text.c_str());
+    if (edit_) {
+        showingSelection_ = true;
+        SetWindowTextW(edit_, text.c_str());
+        showingSelection_ = false;
+    }
     else Control::ownMessage(WM_SETTEXT, 0, LPARAM(text.c_str()));
     invalidate();
 }

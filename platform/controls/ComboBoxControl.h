@@ -72,6 +72,7 @@ private:
     int droppedHeight_ = 0;
     bool resizing_ = false;
     bool hasFocus_ = false;  // the combo or its edit
+    bool showingSelection_ = false;  // the edit's text is being set to the selected entry
 };
 
 }  // namespace vlt::controls

@@ -299,4 +299,11 @@ VLT_API INT_PTR PropertySheetW(LPCPROPSHEETHEADERW header);
 
 VLT_API void InitCommonControls();
 
+#define ICC_LISTVIEW_CLASSES 0x00000001
+#define ICC_TAB_CLASSES 0x00000008
+#define ICC_STANDARD_CLASSES 0x00004000
+typedef struct tagINITCOMMONCONTROLSEX { DWORD dwSize; DWORD dwICC; } INITCOMMONCONTROLSEX, *LPINITCOMMONCONTROLSEX;
+// Every class is registered whatever dwICC asks for; only a wrong size is refused.
+VLT_API BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* init);
+
 #endif  // RC_INVOKED

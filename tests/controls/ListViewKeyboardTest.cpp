@@ -37,7 +37,7 @@ INT_PTR CALLBACK answeringProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
         LRESULT answer = code == LVN_ITEMCHANGING    ? info->iItem == answers().refusedItem
                          : code == LVN_DELETEALLITEMS ? answers().deleteAllAnswer
                                                       : 0;
-        SetWindowLongPtrW(dialog, DWLP_MSGRESULT, answer);
+        SetWindowLongW(dialog, DWL_MSGRESULT, LONG(answer));
         return TRUE;
     }
     return recordingProc(dialog, message, wParam, lParam);

@@ -60,9 +60,9 @@ static INT_PTR CALLBACK loggingDialogProc(HWND dialog, UINT message, WPARAM wPar
 
 static HWND openDialog(TemplateWords* t) {
     /* DWORD-aligned, as a resource would be */
-    static DWORD aligned[sizeof ((TemplateWords*)0)->words / sizeof(DWORD)];
+    static DWORD aligned[sizeof(WORD) * 1024 / sizeof(DWORD)];
     memcpy(aligned, t->words, (size_t)t->count * sizeof(WORD));
-    return CreateDialogIndirectParamW(GetModuleHandleW(NULL), (LPCDLGTEMPLATEW)aligned, NULL, loggingDialogProc, 0);
+    return CreateDialogIndirectParamW(NULL, (LPCDLGTEMPLATEW)aligned, NULL, loggingDialogProc, 0);
 }
 
 static void buildTabStops(TemplateWords* t) {
@@ -112,7 +112,7 @@ static void tabKey(CallLog* log) {
     buildTabStops(&t);
     dialog = openDialog(&t);
     SetFocus(GetDlgItem(dialog, 23));
-    ZeroMemory(&message, sizeof message);
+    memset(&message, 0, sizeof message);
     message.hwnd = GetFocus();
     message.message = WM_KEYDOWN;
     message.wParam = VK_TAB;
@@ -161,9 +161,9 @@ static void fontBeforeInit(CallLog* log) {
     LOGFONTW font;
     if (!registered) {
         WNDCLASSW probe;
-        ZeroMemory(&probe, sizeof probe);
+        memset(&probe, 0, sizeof probe);
         probe.lpfnWndProc = probeProc;
-        probe.hInstance = GetModuleHandleW(NULL);
+        probe.hInstance = NULL;
         probe.lpszClassName = TEXT("CallTableProbe");
         registered = RegisterClassW(&probe);
     }
@@ -173,13 +173,14 @@ static void fontBeforeInit(CallLog* log) {
     dialogLog = log;
     dialog = openDialog(&t);
     dialogLog = NULL;
-    ZeroMemory(&font, sizeof font);
+    memset(&font, 0, sizeof font);
     GetObjectW((HGDIOBJ)SendMessageW(dialog, WM_GETFONT, 0, 0), sizeof font, &font);
     callLog(log, "8 points: height %d", (int)font.lfHeight);
     DestroyWindow(dialog);
 }
 
-static void readIntegers(CallLog* log, const WCHAR* const* texts, int count) {
+/* Each text read signed, unsigned, or both (kinds 1, 2, 3). */
+static void readIntegers(CallLog* log, const WCHAR* const* texts, int count, int kinds) {
     TemplateWords t;
     HWND dialog;
     int i;
@@ -187,28 +188,34 @@ static void readIntegers(CallLog* log, const WCHAR* const* texts, int count) {
     templateItem(&t, ES_AUTOHSCROLL, 40, "EDIT", "");
     dialog = openDialog(&t);
     for (i = 0; i < count; ++i) {
-        BOOL translatedSigned = -1;
-        BOOL translatedUnsigned = -1;
-        UINT asSigned;
-        UINT asUnsigned;
+        int kind;
         SetDlgItemTextW(dialog, 40, texts[i]);
-        asSigned = GetDlgItemInt(dialog, 40, &translatedSigned, TRUE);
-        asUnsigned = GetDlgItemInt(dialog, 40, &translatedUnsigned, FALSE);
         callLogText(log, "text", texts[i], -1);
-        callLog(log, "  signed %d (%d) unsigned %u (%d)", (int)asSigned, translatedSigned, asUnsigned, translatedUnsigned);
+        for (kind = 1; kind <= 2; ++kind) {
+            BOOL translated = -1;
+            UINT value;
+            if (!(kinds & kind)) continue;
+            value = GetDlgItemInt(dialog, 40, &translated, kind == 1);
+            callLog(log, "  %s %d (%d)", kind == 1 ? "signed" : "unsigned", (int)value, translated);
+        }
     }
     DestroyWindow(dialog);
 }
 
 static void itemIntegers(CallLog* log) {
-    static const WCHAR* const texts[] = {TEXT("  -42x"), TEXT("+17"), TEXT("-0"), TEXT("abc"),
-                                         TEXT(""),       TEXT("12 3"), TEXT("\t9"), TEXT("99999999999")};
-    readIntegers(log, texts, sizeof texts / sizeof texts[0]);
+    static const WCHAR* const both[] = {TEXT("  7"), TEXT("+17"), TEXT("abc"), TEXT(""), TEXT("12 3"), TEXT("99999999999")};
+    static const WCHAR* const signedOnly[] = {TEXT("  -42x"), TEXT("-0")};
+    readIntegers(log, both, sizeof both / sizeof both[0], 3);
+    readIntegers(log, signedOnly, sizeof signedOnly / sizeof signedOnly[0], 1);
 }
 
-static void itemIntegerLimits(CallLog* log) {
-    static const WCHAR* const texts[] = {TEXT("4294967295"), TEXT("-2147483648"), TEXT("2147483647")};
-    readIntegers(log, texts, sizeof texts / sizeof texts[0]);
+static void itemIntegersWineReadsWithStrtol(CallLog* log) {
+    static const WCHAR* const both[] = {TEXT("\t9"), TEXT("-42")};
+    static const WCHAR* const limits[] = {TEXT("2147483647"), TEXT("-2147483648")};
+    static const WCHAR* const unsignedLimit[] = {TEXT("4294967295")};
+    readIntegers(log, both, sizeof both / sizeof both[0], 3);
+    readIntegers(log, limits, sizeof limits / sizeof limits[0], 1);
+    readIntegers(log, unsignedLimit, 1, 2);
 }
 
 const CallCase kDialogCalls[] = {
@@ -217,7 +224,12 @@ const CallCase kDialogCalls[] = {
     {"next_item_from_control", nextItemFromControl, NULL},
     {"font_before_init", fontBeforeInit, NULL},
     {"item_integers", itemIntegers, NULL},
-    {"item_integer_limits", itemIntegerLimits, NULL},
+    {"item_integers_wine_reads_with_strtol", itemIntegersWineReadsWithStrtol,
+     "a fault of Wine: its GetDlgItemInt reads the text with strtol and strtoul, so it skips a tab as "
+     "well as spaces, takes a minus sign for an unsigned read (-42 gives 4294967254), and refuses "
+     "2147483647, -2147483648 and 4294967295 themselves, the values strtol returns on overflow. "
+     "GetDlgItemInt's documentation strips spaces only, checks for a minus sign only when bSigned "
+     "is TRUE, and fails only above INT_MAX or UINT_MAX, as ours does"},
 };
 
 const int kDialogCallCount = sizeof kDialogCalls / sizeof kDialogCalls[0];

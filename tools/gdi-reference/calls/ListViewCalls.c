@@ -3,6 +3,8 @@
 
 #include "WatchedParent.h"
 
+#include <string.h>
+
 #include <commctrl.h>
 
 static int refusedItem = -1;        /* LVN_ITEMCHANGING for it is answered TRUE */
@@ -48,7 +50,7 @@ static HWND openList(CallLog* log, HWND* parent, DWORD style) {
     notificationsShown = 1;
     *parent = watchedParentOpen(log, listObserver);
     list = watchedChild(*parent, TEXT("SysListView32"), LVS_REPORT | style, 7, 150);
-    ZeroMemory(&column, sizeof column);
+    memset(&column, 0, sizeof column);
     column.mask = LVCF_WIDTH;
     column.cx = 120;
     SendMessageW(list, LVM_INSERTCOLUMNW, 0, (LPARAM)&column);
@@ -59,7 +61,7 @@ static void addItems(HWND list, const WCHAR* const* names, int count) {
     LVITEMW item;
     int i;
     for (i = 0; i < count; ++i) {
-        ZeroMemory(&item, sizeof item);
+        memset(&item, 0, sizeof item);
         item.mask = LVIF_TEXT | LVIF_PARAM;
         item.iItem = i;
         item.pszText = (LPWSTR)names[i];
@@ -70,7 +72,7 @@ static void addItems(HWND list, const WCHAR* const* names, int count) {
 
 static int setItemState(HWND list, int index, UINT state, UINT mask) {
     LVITEMW item;
-    ZeroMemory(&item, sizeof item);
+    memset(&item, 0, sizeof item);
     item.state = state;
     item.stateMask = mask;
     return (int)SendMessageW(list, LVM_SETITEMSTATE, (WPARAM)index, (LPARAM)&item);
@@ -82,7 +84,7 @@ static void logStates(CallLog* log, HWND list) {
     for (i = 0; i < count; ++i) {
         WCHAR text[32];
         LVITEMW item;
-        ZeroMemory(&item, sizeof item);
+        memset(&item, 0, sizeof item);
         item.mask = LVIF_TEXT | LVIF_PARAM | LVIF_STATE;
         item.iItem = i;
         item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;

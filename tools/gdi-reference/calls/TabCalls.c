@@ -3,6 +3,8 @@
 
 #include "WatchedParent.h"
 
+#include <string.h>
+
 #include <commctrl.h>
 
 static int tabObserver(CallLog* log, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* answer) {
@@ -29,7 +31,7 @@ static HWND openTabs(CallLog* log, HWND* parent) {
     tabs = watchedChild(*parent, TEXT("SysTabControl32"), 0, 9, 100);
     for (i = 0; i < 3; ++i) {
         TCITEMW item;
-        ZeroMemory(&item, sizeof item);
+        memset(&item, 0, sizeof item);
         item.mask = TCIF_TEXT | TCIF_PARAM;
         item.pszText = (LPWSTR)names[i];
         item.lParam = 100 + i;
@@ -45,7 +47,7 @@ static void logTabs(CallLog* log, HWND tabs) {
     for (i = 0; i < count; ++i) {
         WCHAR text[32];
         TCITEMW item;
-        ZeroMemory(&item, sizeof item);
+        memset(&item, 0, sizeof item);
         item.mask = TCIF_TEXT | TCIF_PARAM;
         item.pszText = text;
         item.cchTextMax = 32;
@@ -57,7 +59,7 @@ static void logTabs(CallLog* log, HWND tabs) {
 
 static int setTab(HWND tabs, int index, UINT mask, const WCHAR* text, LPARAM param) {
     TCITEMW item;
-    ZeroMemory(&item, sizeof item);
+    memset(&item, 0, sizeof item);
     item.mask = mask;
     item.pszText = (LPWSTR)text;
     item.lParam = param;

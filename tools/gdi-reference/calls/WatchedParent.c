@@ -1,5 +1,7 @@
 #include "WatchedParent.h"
 
+#include <string.h>
+
 static CallLog* watchedLog;
 static ParentObserver watchedObserver;
 
@@ -13,16 +15,16 @@ HWND watchedParentOpen(CallLog* log, ParentObserver observer) {
     static ATOM registered;
     if (!registered) {
         WNDCLASSW windowClass;
-        ZeroMemory(&windowClass, sizeof windowClass);
+        memset(&windowClass, 0, sizeof windowClass);
         windowClass.lpfnWndProc = watchedProc;
-        windowClass.hInstance = GetModuleHandleW(NULL);
+        windowClass.hInstance = NULL;
         windowClass.lpszClassName = TEXT("CallTableParent");
         registered = RegisterClassW(&windowClass);
     }
     watchedLog = log;
     watchedObserver = observer;
     return CreateWindowExW(0, TEXT("CallTableParent"), TEXT(""), WS_OVERLAPPED, 0, 0, 240, 200, NULL, NULL,
-                           GetModuleHandleW(NULL), NULL);
+                           NULL, NULL);
 }
 
 void watchedParentClose(HWND parent) {
@@ -32,5 +34,5 @@ void watchedParentClose(HWND parent) {
 
 HWND watchedChild(HWND parent, const WCHAR* windowClass, DWORD style, int id, int height) {
     return CreateWindowExW(0, windowClass, TEXT(""), WS_CHILD | style, 0, 0, 200, height, parent,
-                           (HMENU)(INT_PTR)id, GetModuleHandleW(NULL), NULL);
+                           (HMENU)(INT_PTR)id, NULL, NULL);
 }
