@@ -78,15 +78,20 @@ void ListViewModel::changeOne(int index, UINT state, UINT mask, std::vector<Item
     if (next != held) changes.push_back({index, held, next});
 }
 
+// As Win32 reports it: first each other item's selection, then the other item's focus, each a
+// change of its own even when one item loses both.
 void ListViewModel::releaseOthers(int keep, UINT bits, std::vector<ItemStateChange>& changes) const {
-    // One change a released item, even when it loses focus and selection together.
-    bool releaseFocus = bits & LVIS_FOCUSED;
-    bool releaseSelection = bits & LVIS_SELECTED && singleSelection_;
-    for (int i = 0; i < count() && (releaseFocus || releaseSelection); ++i) {
-        UINT held = items_[size_t(i)]->state;
-        UINT lost = (releaseFocus ? held & LVIS_FOCUSED : 0) | (releaseSelection ? held & LVIS_SELECTED : 0);
-        if (i != keep && lost) changeOne(i, 0, lost, changes);
+    UINT focusHeld = valid(focused_) ? items_[size_t(focused_)]->state : 0;
+    if (bits & LVIS_SELECTED && singleSelection_) {
+        for (int i = 0; i < count(); ++i) {
+            UINT held = items_[size_t(i)]->state;
+            if (i == keep || !(held & LVIS_SELECTED)) continue;
+            changes.push_back({i, held, held & ~UINT(LVIS_SELECTED)});
+            if (i == focused_) focusHeld = changes.back().newState;
+        }
     }
+    if (bits & LVIS_FOCUSED && valid(focused_) && focused_ != keep)
+        changes.push_back({focused_, focusHeld, focusHeld & ~UINT(LVIS_FOCUSED)});
 }
 
 std::vector<ItemStateChange> ListViewModel::stateChanges(int index, UINT state, UINT mask) const {
@@ -106,8 +111,11 @@ std::vector<ItemStateChange> ListViewModel::stateChanges(int index, UINT state, 
 
 void ListViewModel::apply(const ItemStateChange& change) {
     if (!valid(change.index)) return;
-    items_[size_t(change.index)]->state = change.newState;
-    if (change.newState & LVIS_FOCUSED) focused_ = change.index;
+    // Only the bits the change turns, so a change refused before it leaves its bits alone.
+    UINT& state = items_[size_t(change.index)]->state;
+    UINT turned = change.oldState ^ change.newState;
+    state = (state & ~turned) | (change.newState & turned);
+    if (state & LVIS_FOCUSED) focused_ = change.index;
     else if (focused_ == change.index) focused_ = -1;
 }
 

@@ -59,10 +59,14 @@ TEST(ListViewModelTest, FocusAndSingleSelectionMoveReportingEveryChange) {
     for (int i = 0; i < 3; ++i) model.insert(named(u"i"), i);
     model.setState(0, LVIS_FOCUSED | LVIS_SELECTED, LVIS_FOCUSED | LVIS_SELECTED);
     auto changes = model.setState(2, LVIS_FOCUSED | LVIS_SELECTED, LVIS_FOCUSED | LVIS_SELECTED);
-    ASSERT_EQ(changes.size(), 2u);
+    // Item 0 loses its selection, then its focus, as two changes, as Win32 reports them.
+    ASSERT_EQ(changes.size(), 3u);
     EXPECT_EQ(changes[0].index, 0);
-    EXPECT_EQ(changes[0].newState, 0u);
-    EXPECT_EQ(changes[1].index, 2);
+    EXPECT_EQ(changes[0].newState, UINT(LVIS_FOCUSED));
+    EXPECT_EQ(changes[1].index, 0);
+    EXPECT_EQ(changes[1].oldState, UINT(LVIS_FOCUSED));
+    EXPECT_EQ(changes[1].newState, 0u);
+    EXPECT_EQ(changes[2].index, 2);
     EXPECT_EQ(model.nextItem(-1, LVNI_SELECTED), 2);
     EXPECT_EQ(model.nextItem(2, LVNI_SELECTED), -1);
     EXPECT_TRUE(model.setState(2, LVIS_SELECTED, LVIS_SELECTED).empty());

@@ -118,6 +118,9 @@ static void singleSelectionMoves(CallLog* log) {
     addItems(list, kThree, 3);
     setItemState(list, 0, LVIS_SELECTED, LVIS_SELECTED);
     callLog(log, "select 2: %d", setItemState(list, 2, LVIS_SELECTED, LVIS_SELECTED));
+    callLog(log, "focus 1: %d", setItemState(list, 1, LVIS_FOCUSED, LVIS_FOCUSED));
+    callLog(log, "select and focus 0: %d", setItemState(list, 0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED));
+    callLog(log, "select and focus 1: %d", setItemState(list, 1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED));
     logStates(log, list);
     watchedParentClose(parent);
 }
