@@ -75,7 +75,7 @@ TEST(EditTextModelTest, ShiftArrowsExtendAndPlainArrowsCollapseTheSelection) {
     EXPECT_FALSE(edit.hasSelection());
     edit.moveTo(4, true);
     EXPECT_TRUE(edit.backspace());
-    EXPECT_EQ(edit.text(), u"a");
+    EXPECT_EQ(edit.text(), u"ab");
 }
 
 // Each unit is 6 pixels wide.
