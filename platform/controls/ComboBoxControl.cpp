@@ -120,7 +120,7 @@ LRESULT ComboBoxControl::ownMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     return Control::ownMessage(message, wParam, lParam);
 }
 
-// The edit's changes are the combo's; its focus moves are the combo's when they cross out.
+// The edit's changes are the combo's, bar those a program makes; its focus moves are the combo's when they cross out.
 void ComboBoxControl::editNotice(UINT code) {
     if (code == EN_CHANGE && !settingField_) notifyCommand(CBN_EDITCHANGE);
     if (code == EN_UPDATE && !settingField_) notifyCommand(CBN_EDITUPDATE);
@@ -255,6 +255,10 @@ void ComboBoxControl::select(int index, bool byUser) {
     if (byUser && changed) notifyCommand(CBN_SELCHANGE);
 }
 
+void ComboBoxControl::highlighted(int index) {
+    if (dropDown_) select(index, true);
+}
+
 void ComboBoxControl::showDropDown(bool show) {
     if (show == (dropDown_ != nullptr)) return;
     if (!show) return closeDropDown(-1);
@@ -263,14 +267,16 @@ void ComboBoxControl::showDropDown(bool show) {
     invalidate();
 }
 
+// The parent hears how the list ends while it is still down, then that it closed, and last of a
+// tapped entry's new selection.
 void ComboBoxControl::closeDropDown(int picked) {
+    notifyCommand(picked >= 0 ? CBN_SELENDOK : CBN_SELENDCANCEL);
     HWND list = dropDown_;
     dropDown_ = nullptr;
     if (list && IsWindow(list)) DestroyWindow(list);
     invalidate();
-    if (picked >= 0) select(picked, true);
     notifyCommand(CBN_CLOSEUP);
-    notifyCommand(picked >= 0 ? CBN_SELENDOK : CBN_SELENDCANCEL);
+    if (picked >= 0) select(picked, true);
 }
 
 // While the list is down it owns the moving keys, Enter and Escape; F4 and Alt+Up/Down drop or

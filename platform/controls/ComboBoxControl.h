@@ -25,6 +25,8 @@ public:
     // Whether the combo acts on this key; its edit passes such keys on to it.
     bool takesKey(WPARAM virtualKey, bool alt) const;
     int itemHeight() const;
+    // From the drop-down: a key moved its highlight, which the field shows as the selection.
+    void highlighted(int index);
     // From the drop-down: the entry the user picked, or -1 when it closed without a pick.
     void closeDropDown(int picked);
 
