@@ -26,6 +26,10 @@ UINT msToNextBoundary(const SYSTEMTIME& now, UINT periodMs) {
 TickSource::TickSource(HWND window, Listener& listener, Cadence cadence)
     : window_(window), listener_(listener), cadence_(cadence) {
     aim();
+    // A module learns the minute it starts in from a tick: without this one, a start in the
+    // day's last minute would meet 00:00 at its first tick, which the clock takes for the minute
+    // it has drawn, and show the old day's hour for a minute.
+    tickSoon();
 }
 
 TickSource::~TickSource() {

@@ -284,11 +284,6 @@ LRESULT ListViewControl::insertItem(const LVITEMW& request) {
     return index;
 }
 
-void ListViewControl::focusChanged(bool gained) {
-    Control::focusChanged(gained);
-    notify(gained ? NM_SETFOCUS : NM_KILLFOCUS);
-}
-
 LRESULT ListViewControl::setItem(const LVITEMW& request) {
     if (!model_.valid(request.iItem)) return FALSE;
     if (request.mask & LVIF_TEXT) {
@@ -570,6 +565,7 @@ bool ListViewControl::keyDown(WPARAM virtualKey, bool alt) {
 void ListViewControl::focusChanged(bool gained) {
     if (!gained) cancelLabelEditTimer();
     invalidate();
+    notify(gained ? NM_SETFOCUS : NM_KILLFOCUS);
 }
 
 bool ListViewControl::character(char16_t typed) {

@@ -98,7 +98,6 @@ private:
     bool key(WPARAM virtualKey);
     void moveFocusTo(int index);
     void notifyItem(UINT code, int index, POINT at = {});
-    void focusChanged(bool gained) override;
     void scrollTo(int first);
     void ensureVisible(int index, bool partial);
 

@@ -30,13 +30,13 @@ LONG nameKey(HKEY key, LPCWSTR subKey, NamedKey& named) {
 
 bool keyExists(const RegistryTree& tree, std::u16string_view path) { return isRootPath(path) || tree.findKey(path); }
 
-std::vector<uint8_t> returnedBytes(const RegistryValue& value) {
+std::vector<uint8_t> returnedBytes(const RegistryValue& value, std::optional<DWORD> room) {
+    if (value.type != REG_SZ && value.type != REG_EXPAND_SZ && value.type != REG_MULTI_SZ) return value.data;
     std::vector<uint8_t> bytes = value.data;
-    if (value.type != REG_SZ && value.type != REG_EXPAND_SZ && value.type != REG_MULTI_SZ) return bytes;
     if (bytes.size() % sizeof(WCHAR)) bytes.push_back(0);  // completes a unit cut in half
     bool ended = !bytes.empty() && !bytes[bytes.size() - 1] && !bytes[bytes.size() - 2];
     if (!ended) bytes.insert(bytes.end(), sizeof(WCHAR), 0);
-    return bytes;
+    return !room || bytes.size() <= *room ? bytes : value.data;
 }
 
 }  // namespace vlt::registry

@@ -1,6 +1,7 @@
 // What the registry calls share: the key a handle and a subkey name lead to.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,10 +24,11 @@ LONG nameKey(HKEY key, LPCWSTR subKey, NamedKey& named);
 
 bool keyExists(const RegistryTree& tree, std::u16string_view path);
 
-// A value's bytes as a query or a listing returns them. Text stored without its terminator (a
-// caller that counted the characters alone, or a file edited by hand) comes with one, and the
-// size counts it. Win32 instead peeks at the unit after the caller's count when the value is
-// set, which reads past the caller's buffer; the terminator is added here, where the bytes are ours.
-std::vector<uint8_t> returnedBytes(const RegistryValue& value);
+// A value's bytes as a query or a listing returns them into `room` bytes (none: a size asked
+// for). Text stored without its terminator (counted without it, or a file edited by hand) comes
+// with one, counted, where the caller's buffer holds it; a full buffer gets the bytes as stored,
+// as Win32 returns them. Win32 instead peeks at the unit after the caller's count when the value
+// is set, which reads past the caller's buffer; here the terminator is added where the bytes are ours.
+std::vector<uint8_t> returnedBytes(const RegistryValue& value, std::optional<DWORD> room);
 
 }  // namespace vlt::registry

@@ -74,7 +74,8 @@ VLT_API LONG RegEnumValueW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameUnits
     return readKey(key, [&](const RegistryKey* found) -> LONG {
         if (!found || index >= found->values().size()) return ERROR_NO_MORE_ITEMS;
         const RegistryValue& value = found->values()[index];
-        const std::vector<uint8_t> bytes = returnedBytes(value);
+        const std::vector<uint8_t> bytes =
+            returnedBytes(value, data ? std::optional<DWORD>(*dataBytes) : std::nullopt);
         DWORD needed = DWORD(bytes.size());
         bool dataFits = !data || needed <= *dataBytes;
         if (type) *type = value.type;
@@ -96,7 +97,7 @@ VLT_API LONG RegQueryInfoKeyW(HKEY key, LPWSTR keyClass, LPDWORD classUnits, LPD
             valueCount = DWORD(found->values().size());
             for (const RegistryValue& value : found->values()) {
                 valueName = std::max(valueName, DWORD(value.name.size()));
-                valueData = std::max(valueData, DWORD(returnedBytes(value).size()));
+                valueData = std::max(valueData, DWORD(returnedBytes(value, std::nullopt).size()));
             }
         }
         reportNoClass(keyClass, classUnits);

@@ -11,7 +11,7 @@ namespace {
 
 using Names = std::vector<std::u16string>;
 
-HWND ListOf(HWND dialog) { return Control(dialog, IDC_CHOOSER_LIST); }
+HWND ListOf(HWND dialog) { return GetDlgItem(dialog, IDC_CHOOSER_LIST); }
 
 // A mended fault: the arrows moved the highlight but left the path at the tapped file, so Enter
 // returned that file instead of the highlighted one.
@@ -21,12 +21,12 @@ TEST_F(ChooserTest, ArrowKeysFillThePathAsATapDoes) {
     std::u16string afterTap, afterDown;
     ChooserRun run = RunChooser(u"", {{[&](HWND dialog) { TapItem(dialog, FindItem(dialog, u"a.bmp")); }},
                                       {[&](HWND dialog) {
-                                          afterTap = WindowText(Control(dialog, IDC_CHOOSER_PATH));
-                                          PressKey(VK_DOWN);
+                                          afterTap = textOf(GetDlgItem(dialog, IDC_CHOOSER_PATH));
+                                          pressKey(VK_DOWN);
                                       }},
                                       {[&](HWND dialog) {
-                                          afterDown = WindowText(Control(dialog, IDC_CHOOSER_PATH));
-                                          PressKey(VK_RETURN);
+                                          afterDown = textOf(GetDlgItem(dialog, IDC_CHOOSER_PATH));
+                                          pressKey(VK_RETURN);
                                       }}});
     EXPECT_EQ(afterTap, u"\\a.bmp");
     EXPECT_EQ(afterDown, u"\\b.bmp");
@@ -39,12 +39,12 @@ TEST_F(ChooserTest, EnterOnAHighlightedFolderOpensIt) {
     MakeFile("z.bmp");
     Names levels, listed;
     ChooserRun run = RunChooser(u"", {{[](HWND dialog) { TapItem(dialog, FindItem(dialog, u"z.bmp")); }},
-                                      {[](HWND) { PressKey(VK_UP); }},
-                                      {[](HWND) { PressKey(VK_RETURN); }},
+                                      {[](HWND) { pressKey(VK_UP); }},
+                                      {[](HWND) { pressKey(VK_RETURN); }},
                                       {[&](HWND dialog) {
                                           levels = ComboEntries(dialog);
                                           listed = ItemNames(dialog);
-                                          Tap(Control(dialog, IDCANCEL));
+                                          Tap(GetDlgItem(dialog, IDCANCEL));
                                       }}});
     EXPECT_EQ(levels, (Names{u"\\", u" Clocks"}));
     EXPECT_EQ(listed, (Names{u"hours.bmp"}));
@@ -62,16 +62,16 @@ TEST_F(ChooserTest, DeleteRightAfterATapOnTheSelectedItemEditsNoName) {
     auto tapKeep = [](HWND dialog) { TapItem(dialog, FindItem(dialog, u"keep.bmp")); };
     ChooserRun run = RunChooser(u"", {{tapKeep},
                                       {tapKeep, apart},
-                                      {[](HWND) { PressKey(VK_DELETE); }, 10},
+                                      {[](HWND) { pressKey(VK_DELETE); }, 10},
                                       {[&](HWND dialog) {
-                                           caption = WindowText(ActiveTopWindow());
+                                           caption = textOf(activeDialog());
                                            editedDuringQuestion = SendMessageW(ListOf(dialog), LVM_GETEDITCONTROL, 0, 0);
-                                           Tap(GetDlgItem(ActiveTopWindow(), IDNO));
+                                           Tap(GetDlgItem(activeDialog(), IDNO));
                                        },
                                        apart},
                                       {[&](HWND dialog) {
                                            editedAfter = SendMessageW(ListOf(dialog), LVM_GETEDITCONTROL, 0, 0);
-                                           Tap(Control(dialog, IDCANCEL));
+                                           Tap(GetDlgItem(dialog, IDCANCEL));
                                        },
                                        apart}});
     EXPECT_EQ(caption, u"Delete ?");

@@ -43,13 +43,14 @@ TEST_F(HostProgram, ModuleLifecycleRunsInOrderAndEndsCleanly) {
     EXPECT_EQ(r.probeCalls.front(), "OnInit 1000");
     EXPECT_EQ(r.probeCalls.back(), "OnTerm");
     EXPECT_TRUE(has(r.probeCalls, "OnPaint 0,0,240,294")) << "the host rectangle lies below the taskbar";
-    EXPECT_EQ(countOf(r.probeCalls, "OnTimer 1"), 3) << "one tick a second";
+    EXPECT_EQ(countOf(r.probeCalls, "OnTimer 1"), 4) << "one tick at the start, then one a second";
 }
 
 TEST_F(HostProgram, SettingTheTimeTicksAtOnce) {
     HostResult r = runScript("time 09:30\nquit\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(countOf(r.probeCalls, "OnTimer 1"), 1) << "the modules see the new time without waiting a second";
+    EXPECT_EQ(countOf(r.probeCalls, "OnTimer 1"), 2)
+        << "the start's tick, then the new time at once, without waiting for the next minute";
 }
 
 std::vector<std::string> tickTimes(const std::vector<std::string>& calls) {
@@ -75,7 +76,8 @@ TEST_F(HostProgram, TicksLandOnTheWallClockSecondAndFindItAgainWhenTheClockIsSet
                              "advance 1500ms\n",
                              withCard());
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(tickTimes(r.probeCalls), (std::vector<std::string>{"10:00:01.000", "10:00:02.000", "10:00:30.000",
+    // The first tick comes at the start, so each module learns the minute it starts in.
+    EXPECT_EQ(tickTimes(r.probeCalls), (std::vector<std::string>{"10:00:00.000", "10:00:01.000", "10:00:02.000", "10:00:30.000",
                                                                 "10:00:31.000", "10:00:32.000", "09:59:10.000",
                                                                 "09:59:11.000"}));
 }
@@ -88,7 +90,7 @@ TEST_F(HostProgram, WithoutACardTicksLandOnTheWallClockMinuteAndFindItAgainWhenT
                              "advance 15s\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(tickTimes(r.probeCalls),
-              (std::vector<std::string>{"10:01:00.000", "10:02:00.000", "10:30:45.000", "10:31:00.000", "10:32:00.000",
+              (std::vector<std::string>{"10:00:00.000", "10:01:00.000", "10:02:00.000", "10:30:45.000", "10:31:00.000", "10:32:00.000",
                                         "09:59:50.000", "10:00:00.000"}));
 }
 
@@ -101,7 +103,7 @@ TEST_F(HostProgram, TicksComeEachMinuteWithoutACardAndEachSecondWhileOneIsIn) {
                              "advance 2m\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(ticksAndCards(r.probeCalls),
-              (std::vector<std::string>{"OnTimer 1 at 10:01:00.000", "OnTimer 1 at 10:02:00.000",
+              (std::vector<std::string>{"OnTimer 1 at 10:00:00.000", "OnTimer 1 at 10:01:00.000", "OnTimer 1 at 10:02:00.000",
                                         "OnTimer 1 at 10:03:00.000", "OnDevice at 10:03:01.500",
                                         "OnTimer 1 at 10:03:02.000", "OnTimer 1 at 10:03:03.000",
                                         "OnTimer 1 at 10:03:04.000", "OnDevice at 10:03:04.500",

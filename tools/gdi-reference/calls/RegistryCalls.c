@@ -195,18 +195,21 @@ static void stringTerminators(CallLog* log) {
     setValue(log, key, TEXT("Binary"), REG_BINARY, shortText, 6);
     queryValue(log, key, TEXT("Counted"), 64);
     queryValue(log, key, TEXT("Uncounted"), 64);
-    queryValue(log, key, TEXT("Uncounted"), 6);
     queryValue(log, key, TEXT("Expand"), 64);
     queryValue(log, key, TEXT("List"), 64);
     queryValue(log, key, TEXT("Binary"), 64);
     endCase(log, key, name);
 }
 
-/* Text counted short of its end, with no terminator after the count. */
+/* Text counted without its terminator, read into a buffer that holds only the text, and text
+ * counted short of its end. */
 static void cutText(CallLog* log) {
     static const WCHAR name[] = TEXT("cut_text");
     static const WCHAR longText[] = TEXT("abcdef");
+    static const WCHAR shortText[] = TEXT("abc");
     HKEY key = startCase(log, name);
+    setValue(log, key, TEXT("Uncounted"), REG_SZ, shortText, 6);
+    queryValue(log, key, TEXT("Uncounted"), 6);
     setValue(log, key, TEXT("Cut"), REG_SZ, longText, 6);
     setValue(log, key, TEXT("Odd"), REG_SZ, longText, 5);
     queryValue(log, key, TEXT("Cut"), 64);
@@ -372,9 +375,11 @@ const CallCase kRegistryCalls[] = {
     {"terminators", stringTerminators, NULL},
     {"cut_text", cutText,
      "Win32 adds a terminator when a value is set if the unit after the caller's count is one, which reads "
-     "past the count (the caller's buffer may end there): ours never reads past it and adds the terminator "
-     "when text stored without one is read, so text cut short also comes back ended (8 bytes each where "
-     "Wine returns 6 and 5). The stored value, and text counted without its terminator, answer as in Win32."},
+     "past the count (the caller's buffer may end there). Ours never reads past it: text stored without its "
+     "terminator gets one when read, where the caller's buffer holds it. So text cut short comes back ended "
+     "(8 bytes each where Wine returns 6 and 5), and a buffer holding the text but not its terminator gets "
+     "the 6 bytes as stored where Wine, having stored 8, answers ERROR_MORE_DATA. Text counted without its "
+     "terminator, read into a buffer with room, answers as in Win32 (terminators)."},
     {"subkeys", subkeyListing, NULL},
     {"subkey_order", subkeyOrder,
      "Wine lists subkeys by their lower-case names ([ ^ _ before letters), ours by their upper-case names "
