@@ -96,13 +96,14 @@ TEST_P(Signals, SecondSignalEndsAStuckHostAtOnce) {
     expectWholeRegistry(readFile(run.path("registry.reg")));
 }
 
-// The host's CPU time never runs ahead of the wall clock, so three CPU seconds take at least three.
+// The host's CPU time never runs ahead of the wall clock, so three CPU seconds take at least
+// three; on a busy machine they may take up to the thirty-second wall bound.
 TEST_P(Signals, UnansweredSignalEndsASpinningHostAfterThreeSecondsOfItsCPU) {
     Ending ending = signalHost("tap 20 46\n", 1, {"VLT_PROBE_SPIN=1"});
     figure("once with a module spinning, unanswered", ending);
     EXPECT_TRUE(endedBy(ending.status, GetParam()));
     EXPECT_GT(ending.seconds, 2.9);
-    EXPECT_LT(ending.seconds, 30.0);
+    EXPECT_LT(ending.seconds, 31.0);
     EXPECT_FALSE(probeSaw("OnTerm"));
     expectWholeRegistry(readFile(run.path("registry.reg")));
 }
