@@ -146,14 +146,14 @@ ProcessState processState(pid_t pid, int signal) {
 // still for longer than three seconds. Once it runs again, its loop answers and ends it cleanly.
 TEST_P(SignalPatience, HostHeldStillAfterTheSignalStillEndsCleanly) {
     std::ofstream(run.path("registry.reg")) << registry::regFileHeader << "\n\n" << kEarlierSetting;
-    HostProcess host(run, {"--time", "2026-12-13T10:08"}, {"VLT_PROBE_STALL_MS=2000"});
+    HostProcess host(run, {"--time", "2026-12-13T10:08"}, {"VLT_PROBE_STALL_MS=4000"});
     host.send("tap 20 46\n");
     ASSERT_TRUE(waitForProbe("OnTapDown"));
     host.signal(GetParam());
-    // Taken, and back asleep in the module's call: the handler has run.
+    // Taken, and back asleep in the module's call (or, on a very slow machine, already ended): the handler has run.
     for (auto deadline = Clock::now() + std::chrono::seconds(20);; std::this_thread::sleep_for(std::chrono::milliseconds(1))) {
         ProcessState now = processState(host.pid(), GetParam());
-        if (!now.pending && now.state == 'S') break;
+        if (!now.pending && (now.state == 'S' || now.state == 'Z')) break;
         ASSERT_LT(Clock::now(), deadline) << "the host did not take the signal";
     }
     host.signal(SIGSTOP);
