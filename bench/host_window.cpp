@@ -1,18 +1,25 @@
 // veltrand-host in its window under Xvfb with the modules of this build, side by side with
-// `xclock -update 1` on the same server in the same run: start to first painted frame (three
-// starts, median), idle CPU and wake-ups over 60 s, RSS and PSS, how late the displayed minute
-// changes after the wall clock's, and the CPU of a 10-second scripted drag of the clock. Each
-// figure is printed with its ratio to xclock's and its goal.
+// `xclock` and `xclock -update 1` in the same run, each program on an Xvfb server of its own:
+// start to the first frame showing the settled picture (three starts each, median), idle CPU and
+// wake-ups a minute (the host with no storage card and with one), RSS and PSS, how late the
+// displayed minute changes after the wall clock's, and the CPU of a 10-second scripted drag of the
+// clock. Each figure is printed with its ratios to the two xclocks' and its goal.
+//
+// --idle_seconds=N sets how long the programs are watched idle (default 120: whole minutes give
+// whole counts of once-a-minute wake-ups; a quick look can use less).
+#include "support/Program.h"
 #include "support/XSession.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <thread>
 
@@ -22,28 +29,35 @@ namespace fs = std::filesystem;
 using namespace std::chrono;
 using bench::Clock;
 
-constexpr uint32_t kHostBackground = 0x1E4D6B;  // the host's default background
-constexpr uint32_t kXclockForeground = 0x000000;
 constexpr int kStarts = 3;
-constexpr auto kIdle = seconds(60);
 constexpr auto kFrameTimeout = seconds(10);
+constexpr auto kStartUpWork = seconds(2);
 // The clock's face on a first run, and how far a drag swings it.
 constexpr int kClockX = 40, kClockY = 195, kSwing = 30;
 constexpr int kDragMoves = 570;  // 57 a second for 10 s
 
+seconds idleTime{120};
+
 struct Contender {
     std::string title;
-    uint32_t paintedColour;
     std::vector<std::string> argv;
 };
 
 struct Figures {
-    std::optional<double> firstFrame;
+    std::optional<double> settledFrame;
     std::optional<double> cpuPerMinute;
-    std::optional<double> wakeUpsPerSecond;
+    std::optional<double> wakeUpsPerMinute;
     std::optional<bench::Memory> memory;
     std::optional<double> minuteLag;
     std::optional<double> dragCpu;
+};
+
+// A contender started on its own server and shown its settled picture.
+struct Running {
+    std::unique_ptr<bench::XServer> x = std::make_unique<bench::XServer>();
+    std::unique_ptr<vlt::test::Program> program;
+    Window window = 0;
+    std::optional<bench::Usage> before;
 };
 
 std::optional<double> median(std::vector<double> values) {
@@ -52,15 +66,25 @@ std::optional<double> median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-std::optional<double> medianFirstFrame(bench::XServer& x, const Contender& who) {
-    std::vector<double> times;
-    for (int run = 0; run < kStarts; ++run) {
-        auto started = Clock::now();
-        bench::Program program(who.argv, x.name());
-        if (auto t = bench::firstFrame(x, who.title, who.paintedColour, started, kFrameTimeout)) times.push_back(*t);
-        else return std::nullopt;
-    }
-    return median(times);
+// One start on a fresh server, at the start of a wall-clock second.
+std::optional<double> settledFrameOnce(const Contender& who) {
+    bench::XServer x;
+    if (!x.ok()) return std::nullopt;
+    bench::waitForQuietSecond();
+    auto started = Clock::now();
+    vlt::test::Program program({.argv = who.argv, .display = x.name()});
+    return bench::settledFrame(x, who.title, started, kFrameTimeout);
+}
+
+// The starts of the contenders take turns, so a busy moment of the machine falls on all alike.
+std::vector<std::optional<double>> medianSettledFrames(const std::vector<Contender>& contenders) {
+    std::vector<std::vector<double>> times(contenders.size());
+    for (int run = 0; run < kStarts; ++run)
+        for (size_t i = 0; i < contenders.size(); ++i)
+            if (auto t = settledFrameOnce(contenders[i])) times[i].push_back(*t);
+    std::vector<std::optional<double>> medians;
+    for (const auto& t : times) medians.push_back(t.size() == size_t(kStarts) ? median(t) : std::nullopt);
+    return medians;
 }
 
 std::string dragScript() {
@@ -76,41 +100,62 @@ std::string dragScript() {
 
 // The CPU the host spends on a scripted drag; nothing unless the drag ran to its end and moved
 // something on the screen.
-std::optional<double> dragCpu(bench::XServer& x, bench::Program& host, Window window) {
-    std::vector<uint32_t> before = x.grab(window);
-    auto start = bench::usageOf(host.pid());
-    host.send(dragScript());
-    if (!host.waitForLine("dragged", seconds(60))) return std::nullopt;
-    auto end = bench::usageOf(host.pid());
-    if (!start || !end || x.grab(window) == before) return std::nullopt;
+std::optional<double> dragCpu(Running& host) {
+    std::vector<uint32_t> before = host.x->grab(host.window);
+    auto start = bench::usageOf(host.program->pid());
+    host.program->send(dragScript());
+    if (!host.program->waitForLine("dragged", seconds(60))) return std::nullopt;
+    auto end = bench::usageOf(host.program->pid());
+    if (!start || !end || host.x->grab(host.window) == before) return std::nullopt;
     return end->cpuSeconds - start->cpuSeconds;
 }
 
-// One long run: idle for a minute (with the minute's change watched), then the drag.
-Figures idleRun(bench::XServer& x, const Contender& who, bool drag) {
-    Figures f;
+std::unique_ptr<Running> start(const Contender& who) {
+    auto running = std::make_unique<Running>();
+    if (!running->x->ok()) return nullptr;
     auto started = Clock::now();
-    bench::Program program(who.argv, x.name());
-    if (!bench::firstFrame(x, who.title, who.paintedColour, started, kFrameTimeout)) return f;
-    Window window = x.findWindow(who.title);
-    std::this_thread::sleep_for(seconds(2));  // start-up work done
-    auto before = bench::usageOf(program.pid());
+    running->program = std::make_unique<vlt::test::Program>(vlt::test::Launch{.argv = who.argv, .display = running->x->name()});
+    if (!bench::settledFrame(*running->x, who.title, started, kFrameTimeout)) return nullptr;
+    running->window = running->x->findWindow(who.title);
+    return running;
+}
+
+// A window of whole minutes, begun half-way through one, holds exactly one minute's change per
+// minute, so a program woken once a minute counts exactly one a minute.
+void waitForHalfMinute() {
+    auto half = time_point_cast<minutes>(Clock::now()) + seconds(30);
+    std::this_thread::sleep_until(half > Clock::now() ? half : half + minutes(1));
+}
+
+// All contenders idle side by side, each on its own server: the same minutes for all. The minute's
+// change is watched on the first and the third (the host and xclock -update 1).
+std::vector<Figures> idleSideBySide(const std::vector<Contender>& contenders) {
+    std::vector<Figures> figures(contenders.size());
+    std::vector<std::unique_ptr<Running>> running;
+    for (const Contender& who : contenders) running.push_back(start(who));
+    if (std::count(running.begin(), running.end(), nullptr) > 0) return figures;
+    std::this_thread::sleep_for(kStartUpWork);
+    waitForHalfMinute();
+    for (auto& r : running) r->before = bench::usageOf(r->program->pid());
     auto idleStart = steady_clock::now();
-    f.minuteLag = bench::minuteLag(x, window);
-    std::this_thread::sleep_until(idleStart + kIdle);
-    auto after = bench::usageOf(program.pid());
-    double seconds = duration<double>(steady_clock::now() - idleStart).count();
-    if (before && after && program.running()) {
-        f.cpuPerMinute = (after->cpuSeconds - before->cpuSeconds) / seconds * 60;
-        f.wakeUpsPerSecond = double(after->switches - before->switches) / seconds;
-        f.memory = bench::memoryOf(program.pid());
+    auto lags = bench::minuteLags({{running[0]->x.get(), running[0]->window}, {running[2]->x.get(), running[2]->window}});
+    figures[0].minuteLag = lags[0];
+    figures[2].minuteLag = lags[1];
+    std::this_thread::sleep_until(idleStart + idleTime);
+    double minutes = duration<double>(steady_clock::now() - idleStart).count() / 60;
+    for (size_t i = 0; i < running.size(); ++i) {
+        auto after = bench::usageOf(running[i]->program->pid());
+        if (!running[i]->before || !after || !running[i]->program->running()) continue;
+        figures[i].cpuPerMinute = (after->cpuSeconds - running[i]->before->cpuSeconds) / minutes;
+        figures[i].wakeUpsPerMinute = double(after->switches - running[i]->before->switches) / minutes;
+        figures[i].memory = bench::memoryOf(running[i]->program->pid());
     }
-    if (drag) f.dragCpu = dragCpu(x, program, window);
-    return f;
+    figures[0].dragCpu = dragCpu(*running[0]);
+    return figures;
 }
 
 // A figure, or why there is none; CPU below what /proc can tell apart is said as such.
-std::string shown(const std::optional<double>& value, const char* format, double resolution = 0) {
+std::string shown(const std::optional<double>& value, const char* format, double resolution) {
     if (!value) return "not measured";
     if (*value < 0) return "negative (discarded)";
     if (*value < resolution) return "below resolution";
@@ -119,79 +164,131 @@ std::string shown(const std::optional<double>& value, const char* format, double
     return text;
 }
 
-void row(const char* what, const std::optional<double>& host, const std::optional<double>& xclock, const char* format,
-         const std::string& goal, const std::function<bool(double, double)>& met, double resolution = 0) {
-    std::string ratio = "-", verdict = "-";
-    if (host && xclock && *host >= resolution && *xclock >= resolution && *xclock > 0) {
-        char text[16];
-        std::snprintf(text, sizeof text, "%.2f", *host / *xclock);
-        ratio = text;
-    }
-    if (host && *host >= 0) verdict = met(*host, xclock.value_or(0)) ? "met" : "missed";
-    std::printf("%-34s %18s %18s %8s  %-22s %s\n", what, shown(host, format, resolution).c_str(),
-                shown(xclock, format, resolution).c_str(), ratio.c_str(), goal.c_str(), verdict.c_str());
+std::string ratio(const std::optional<double>& ours, const std::optional<double>& theirs, double resolution) {
+    if (!ours || !theirs || *ours < resolution || *theirs < resolution || *theirs <= 0) return "-";
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", *ours / *theirs);
+    return text;
 }
 
-std::optional<double> rss(const Figures& f) {
-    return f.memory ? std::optional<double>(f.memory->rssMegabytes) : std::nullopt;
-}
-std::optional<double> pss(const Figures& f) {
-    return f.memory ? std::optional<double>(f.memory->pssMegabytes) : std::nullopt;
+struct Row {
+    const char* what;
+    std::optional<double> host, xclock, xclockEachSecond;
+    const char* format;
+    std::string goal;
+    // The host's figure, then plain xclock's and xclock -update 1's (0 when not measured); none
+    // for a figure shown without a goal.
+    std::function<bool(double, double, double)> met;
+    double resolution = 0;
+};
+
+void print(const Row& r) {
+    std::string verdict = "-";
+    if (r.host && *r.host >= 0 && r.met)
+        verdict = r.met(*r.host, r.xclock.value_or(0), r.xclockEachSecond.value_or(0)) ? "met" : "missed";
+    std::printf("%-40s %14s %14s %6s %17s %6s  %-30s %s\n", r.what, shown(r.host, r.format, r.resolution).c_str(),
+                shown(r.xclock, r.format, r.resolution).c_str(), ratio(r.host, r.xclock, r.resolution).c_str(),
+                shown(r.xclockEachSecond, r.format, r.resolution).c_str(),
+                ratio(r.host, r.xclockEachSecond, r.resolution).c_str(), r.goal.c_str(), verdict.c_str());
 }
 
-void printTable(const Figures& host, const Figures& xclock) {
-    std::printf("\n%-34s %18s %18s %8s  %-22s %s\n", "Measure", "veltrand-host", "xclock -update 1", "ratio", "goal",
-                "");
+std::optional<double> inMilliseconds(const std::optional<double>& seconds) {
+    return seconds ? std::optional(*seconds * 1000) : std::nullopt;
+}
+std::optional<double> rss(const Figures& f) { return f.memory ? std::optional(f.memory->rssMegabytes) : std::nullopt; }
+std::optional<double> pss(const Figures& f) { return f.memory ? std::optional(f.memory->pssMegabytes) : std::nullopt; }
+
+// `figures`: the host with no card, plain xclock, xclock -update 1, the host with a card.
+void printTable(const std::vector<Figures>& f) {
+    const Figures &host = f[0], &xclock = f[1], &eachSecond = f[2], &carded = f[3];
     const double cpuResolution = 1e-6;  // schedstat counts nanoseconds
-    row("Start to first painted frame, ms", host.firstFrame ? std::optional(*host.firstFrame * 1000) : std::nullopt,
-        xclock.firstFrame ? std::optional(*xclock.firstFrame * 1000) : std::nullopt, "%.1f", "<= 2 x xclock",
-        [](double h, double x) { return h <= 2 * x; });
-    row("Idle CPU, s per minute", host.cpuPerMinute, xclock.cpuPerMinute, "%.4f", "<= xclock",
-        [](double h, double x) { return h <= x; }, cpuResolution);
-    row("Idle wake-ups per second", host.wakeUpsPerSecond, xclock.wakeUpsPerSecond, "%.2f", "<= xclock",
-        [](double h, double x) { return h <= x; });
-    row("RSS, MB", rss(host), rss(xclock), "%.1f", "<= 2 x xclock", [](double h, double x) { return h <= 2 * x; });
-    row("PSS, MB", pss(host), pss(xclock), "%.1f", "-", [](double, double) { return true; });
-    row("Minute shown late by, ms", host.minuteLag ? std::optional(*host.minuteLag * 1000) : std::nullopt,
-        xclock.minuteLag ? std::optional(*xclock.minuteLag * 1000) : std::nullopt, "%.1f", "<= 10 ms",
-        [](double h, double) { return h <= 10; });
-    row("10 s drag of the clock, CPU s", host.dragCpu, std::nullopt, "%.3f", "<= 0.2 s",
-        [](double h, double) { return h <= 0.2; }, cpuResolution);
+    std::printf("\nIdle figures over %lld s; the host with no card unless said.\n", (long long)idleTime.count());
+    std::printf("%-40s %14s %14s %6s %17s %6s  %-30s %s\n", "Measure", "veltrand-host", "xclock", "ratio",
+                "xclock -update 1", "ratio", "goal", "");
+    std::vector<Row> rows{
+        {"First settled frame, ms (median of 3)", inMilliseconds(host.settledFrame), inMilliseconds(xclock.settledFrame),
+         inMilliseconds(eachSecond.settledFrame), "%.1f", "<= 1.5 x xclock -update 1",
+         [](double h, double, double u) { return h <= 1.5 * u; }},
+        {"Idle wake-ups a minute, no card", host.wakeUpsPerMinute, xclock.wakeUpsPerMinute, eachSecond.wakeUpsPerMinute,
+         "%.2f", "<= 1.05, within 5 % of xclock", [](double h, double x, double) { return h <= 1.05 && h <= 1.05 * x; }},
+        {"Idle wake-ups a minute, one card", carded.wakeUpsPerMinute, xclock.wakeUpsPerMinute,
+         eachSecond.wakeUpsPerMinute, "%.2f", "<= xclock -update 1", [](double h, double, double u) { return h <= u; }},
+        {"Idle CPU, s a minute, no card", host.cpuPerMinute, xclock.cpuPerMinute, eachSecond.cpuPerMinute, "%.4f",
+         "<= xclock -update 1", [](double h, double, double u) { return h <= u; }, cpuResolution},
+        {"Idle CPU, s a minute, one card", carded.cpuPerMinute, xclock.cpuPerMinute, eachSecond.cpuPerMinute, "%.4f",
+         "<= xclock -update 1", [](double h, double, double u) { return h <= u; }, cpuResolution},
+        {"RSS, MB", rss(host), rss(xclock), rss(eachSecond), "%.1f", "<= 2 x xclock -update 1",
+         [](double h, double, double u) { return h <= 2 * u; }},
+        {"PSS, MB", pss(host), pss(xclock), pss(eachSecond), "%.1f", "-", nullptr},
+        {"Minute shown late by, ms", inMilliseconds(host.minuteLag), std::nullopt, inMilliseconds(eachSecond.minuteLag),
+         "%.1f", "<= 10 ms", [](double h, double, double) { return h <= 10; }},
+        {"10 s drag of the clock, CPU s", host.dragCpu, std::nullopt, std::nullopt, "%.3f", "<= 0.2 s",
+         [](double h, double, double) { return h <= 0.2; }, cpuResolution},
+    };
+    for (const Row& r : rows) print(r);
 }
 
-bool complete(const Figures& f, bool drag) {
-    return f.firstFrame && f.cpuPerMinute && f.wakeUpsPerSecond && f.memory && f.minuteLag && (!drag || f.dragCpu);
+bool idleComplete(const Figures& f) { return f.cpuPerMinute && f.wakeUpsPerMinute && f.memory; }
+
+bool complete(const std::vector<Figures>& f) {
+    return std::all_of(f.begin(), f.end(), idleComplete) && f[0].settledFrame && f[1].settledFrame &&
+           f[2].settledFrame && f[0].minuteLag && f[2].minuteLag && f[0].dragCpu;
+}
+
+std::vector<std::string> hostArgv(const fs::path& device) {
+    return {std::string(VLT_BIN_DIR) + "/veltrand-host", "--root", (device / "root").string(), "--registry",
+            (device / "registry.reg").string(), "--script", "-"};
 }
 
 void WindowModeAgainstXclock(benchmark::State& state) {
     fs::path folder = fs::temp_directory_path() / ("vlt-bench-window-" + std::to_string(getpid()));
-    fs::create_directories(folder);
+    fs::create_directories(folder / "card");
     // The host keeps its window's place under the state folder: not the user's own.
     setenv("XDG_STATE_HOME", (folder / "state").c_str(), 1);
-    bench::XServer x;
-    if (!x.ok()) {
-        state.SkipWithError("cannot start Xvfb");
-        return;
-    }
-    Contender xclock{"xclock", kXclockForeground, {"xclock", "-update", "1"}};
-    Contender host{"Veltrand",
-                   kHostBackground,
-                   {std::string(VLT_BIN_DIR) + "/veltrand-host", "--root", (folder / "root").string(), "--registry",
-                    (folder / "registry.reg").string(), "--script", "-"}};
-    Figures hostFigures, xclockFigures;
+    Contender host{"Veltrand", hostArgv(folder / "plain")};
+    Contender carded{"Veltrand", hostArgv(folder / "carded")};
+    carded.argv.insert(carded.argv.end(), {"--card", "Storage Card=" + (folder / "card").string()});
+    std::vector<Contender> contenders{host, {"xclock", {"xclock"}}, {"xclock", {"xclock", "-update", "1"}}, carded};
+    std::vector<Figures> figures;
     for (auto _ : state) {
-        xclockFigures = idleRun(x, xclock, false);
-        xclockFigures.firstFrame = medianFirstFrame(x, xclock);
-        hostFigures = idleRun(x, host, true);
-        hostFigures.firstFrame = medianFirstFrame(x, host);
+        // The idle run comes first: a host's first start sets up its device folder.
+        figures = idleSideBySide(contenders);
+        auto frames = medianSettledFrames({contenders[0], contenders[1], contenders[2]});
+        for (size_t i = 0; i < frames.size(); ++i) figures[i].settledFrame = frames[i];
     }
-    printTable(hostFigures, xclockFigures);
+    printTable(figures);
     fs::remove_all(folder);
-    if (!complete(hostFigures, true) || !complete(xclockFigures, false))
-        state.SkipWithError("a figure could not be measured: see the table");
+    if (!complete(figures)) state.SkipWithError("a figure could not be measured: see the table");
 }
 BENCHMARK(WindowModeAgainstXclock)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
+// Takes --idle_seconds=N out of the arguments; false when it is given without a positive number.
+bool takeIdleOption(int& argc, char** argv) {
+    constexpr const char kOption[] = "--idle_seconds=";
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], kOption, sizeof kOption - 1) != 0) {
+            argv[kept++] = argv[i];
+            continue;
+        }
+        long value = std::strtol(argv[i] + sizeof kOption - 1, nullptr, 10);
+        if (value <= 0) return false;
+        idleTime = seconds(value);
+    }
+    argc = kept;
+    return true;
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (!takeIdleOption(argc, argv)) {
+        std::fprintf(stderr, "--idle_seconds takes a positive number of seconds\n");
+        return 2;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -3,7 +3,7 @@
 // reading the same file's bytes alone. Each run checks that every line came out.
 #include "RatioReporter.h"
 
-#include "files/RegularFile.h"
+#include "disk/RegularFile.h"
 #include "host/ScriptLines.h"
 
 #include <benchmark/benchmark.h>
@@ -42,7 +42,7 @@ void ScriptBytes(benchmark::State& state) {
     const std::string path = scriptOf(state.range(0));
     for (auto _ : state) {
         std::string why;
-        auto text = vlt::files::readRegularText(path, vlt::files::kMaxNamedFileBytes, why);
+        auto text = vlt::disk::readRegularText(path, vlt::disk::kMaxNamedFileBytes, why);
         if (!text || text->empty()) return state.SkipWithError("the script could not be read");
         benchmark::DoNotOptimize(text->data());
     }
@@ -61,7 +61,7 @@ void ScriptFileLines(benchmark::State& state) {
 // whole lines each time the pipe has more.
 void ScriptStreamLines(benchmark::State& state) {
     std::string why;
-    const auto text = vlt::files::readRegularText(scriptOf(state.range(0)), vlt::files::kMaxNamedFileBytes, why);
+    const auto text = vlt::disk::readRegularText(scriptOf(state.range(0)), vlt::disk::kMaxNamedFileBytes, why);
     if (!text) return state.SkipWithError("the script could not be read");
     for (auto _ : state) {
         int ends[2];

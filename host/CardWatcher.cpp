@@ -11,14 +11,28 @@
 
 namespace vlt::host {
 
+namespace {
+
+std::string canonical(const std::string& hostPath) { return std::filesystem::weakly_canonical(hostPath).string(); }
+
+}  // namespace
+
 CardWatcher::~CardWatcher() {
+    if (!sizes_.empty()) files::setDiskSpaceSource({});
     if (mountsFd_ < 0) return;
     display::backend().unwatch(mountsFd_);
     close(mountsFd_);
 }
 
-bool CardWatcher::insert(const std::string& name, const std::string& hostPath) {
+bool CardWatcher::insert(const std::string& name, const std::string& hostPath, std::optional<files::DiskSpace> size) {
     if (!files::mapCard(toUtf16(name), hostPath)) return false;
+    if (size) {
+        sizes_[canonical(hostPath)] = *size;
+        files::setDiskSpaceSource([this](const std::string& path) {
+            const auto given = sizes_.find(canonical(path));
+            return given != sizes_.end() ? std::optional(given->second) : files::fileSystemSpace(path);
+        });
+    }
     changed_();
     return true;
 }

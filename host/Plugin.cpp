@@ -1,6 +1,6 @@
 #include "host/Plugin.h"
 
-#include "files/RegularFile.h"
+#include "disk/RegularFile.h"
 #include "runtime/Utf.h"
 
 #include <dlfcn.h>
@@ -15,7 +15,7 @@ std::string asFilePath(const std::string& path) { return path.find('/') == std::
 
 // dlopen would block on a FIFO and cannot say why a device or folder fails.
 bool isRegularFile(const std::string& file, std::string& reason) {
-    const int fd = files::openRegularFile(file, reason);
+    const int fd = disk::openRegularFile(file, reason);
     if (fd < 0) return false;
     close(fd);
     return true;
@@ -33,7 +33,7 @@ std::unique_ptr<Plugin> Plugin::load(const std::string& path, std::string& reaso
         reason = std::string("not a loadable module (") + (why ? why : "unknown error") + ")";
         return nullptr;
     }
-    auto setPlug = reinterpret_cast<SetPlugFn>(GetProcAddress(module, "SetPlug"));
+    auto setPlug = PluginEntryPoint<SetPlugFn>(module, "SetPlug");
     int answer = setPlug ? setPlug() : 0;
     if (answer != kPluginInterfaceVersion) {
         reason = setPlug ? "SetPlug answered " + std::to_string(answer) + ", not " + std::to_string(kPluginInterfaceVersion)
@@ -47,50 +47,42 @@ std::unique_ptr<Plugin> Plugin::load(const std::string& path, std::string& reaso
 Plugin::Plugin(std::string path, HMODULE module)
     : path_(std::move(path)),
       module_(module),
-      onInit_(entry<OnInitFn>("OnInit")),
-      onTerm_(entry<OnTermFn>("OnTerm")),
-      onPaint_(entry<OnPaintFn>("OnPaint")),
-      onTimer_(entry<OnTimerFn>("OnTimer")),
-      onTapDown_(entry<OnTapDownFn>("OnTapDown")),
-      onTapMove_(entry<OnTapMoveFn>("OnTapMove")),
-      onTapUp_(entry<OnTapUpFn>("OnTapUp")),
-      onDevice_(entry<OnDeviceFn>("OnDevice")),
-      setPage_(entry<SetPageFn>("SetPage")) {}
+      entries_(FindPluginEntryPoints(module)) {}
 
 Plugin::~Plugin() { FreeLibrary(module_); }
 
 void Plugin::init(int level) const {
-    if (onInit_) onInit_(level);
+    if (entries_.onInit) entries_.onInit(level);
 }
 
 void Plugin::term() const {
-    if (onTerm_) onTerm_();
+    if (entries_.onTerm) entries_.onTerm();
 }
 
 void Plugin::paint(HDC dc, const HostRect& rect) const {
-    if (onPaint_) onPaint_(0, dc, &rect);
+    if (entries_.onPaint) entries_.onPaint(0, dc, &rect);
 }
 
 void Plugin::timer(HWND host) const {
-    if (onTimer_) onTimer_(host, 1);
+    if (entries_.onTimer) entries_.onTimer(host, 1);
 }
 
-bool Plugin::tapDown(HWND host, POINT at) const { return onTapDown_ && onTapDown_(host, at.x, at.y) == 1; }
+bool Plugin::tapDown(HWND host, POINT at) const { return entries_.onTapDown && entries_.onTapDown(host, at.x, at.y) == 1; }
 
 bool Plugin::tapMove(HWND host, POINT at, const HostRect& rect) const {
-    return onTapMove_ && onTapMove_(host, at.x, at.y, &rect) == 1;
+    return entries_.onTapMove && entries_.onTapMove(host, at.x, at.y, &rect) == 1;
 }
 
 bool Plugin::tapUp(HWND host, POINT at, const HostRect& rect) const {
-    return onTapUp_ && onTapUp_(host, at.x, at.y, &rect) == 1;
+    return entries_.onTapUp && entries_.onTapUp(host, at.x, at.y, &rect) == 1;
 }
 
 void Plugin::device(HWND host) const {
-    if (onDevice_) onDevice_(host);
+    if (entries_.onDevice) entries_.onDevice(host);
 }
 
 void Plugin::setPage(int page) const {
-    if (setPage_) setPage_(page);
+    if (entries_.setPage) entries_.setPage(page);
 }
 
 }  // namespace vlt::host

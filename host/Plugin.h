@@ -1,7 +1,7 @@
 // One loaded module and the entry points it exports (null where it exports none).
 #pragma once
 
-#include "plugin_api.h"
+#include "PluginEntryPoints.h"
 
 #include <memory>
 #include <string>
@@ -31,22 +31,10 @@ public:
 
 private:
     Plugin(std::string path, HMODULE module);
-    template <typename Fn>
-    Fn entry(const char* name) const {
-        return reinterpret_cast<Fn>(GetProcAddress(module_, name));
-    }
 
     std::string path_;
     HMODULE module_;
-    OnInitFn onInit_;
-    OnTermFn onTerm_;
-    OnPaintFn onPaint_;
-    OnTimerFn onTimer_;
-    OnTapDownFn onTapDown_;
-    OnTapMoveFn onTapMove_;
-    OnTapUpFn onTapUp_;
-    OnDeviceFn onDevice_;
-    SetPageFn setPage_;
+    PluginEntryPoints entries_;
 };
 
 }  // namespace vlt::host

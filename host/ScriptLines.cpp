@@ -1,6 +1,6 @@
 #include "host/ScriptLines.h"
 
-#include "files/RegularFile.h"
+#include "disk/RegularFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -10,7 +10,7 @@
 namespace vlt::host {
 
 bool ScriptLines::openFile(const std::string& path, std::string& error) {
-    auto text = files::readRegularText(path, files::kMaxNamedFileBytes, error);
+    auto text = disk::readRegularText(path, disk::kMaxNamedFileBytes, error);
     if (!text) return false;
     buffer_ = std::move(*text);
     ended_ = true;

@@ -2,6 +2,7 @@
 
 #include "display/Display.h"
 #include "host/Console.h"
+#include "host/ControlCentre.h"
 #include "host/HostOptions.h"
 #include "host/KeyNames.h"
 #include "host/LiveCounters.h"
@@ -57,6 +58,7 @@ std::map<std::string, ScriptRunner::Command> ScriptRunner::commands() {
              std::string error = pen(a, K::PenDown);
              return error.empty() ? pen(a, K::PenUp) : error;
          }},
+        {"tapitem", [this](const Args& a, const std::string&) { return tapItem(a); }},
         {"down", [this](const Args& a, const std::string&) { return pen(a, K::PenDown); }},
         {"move", [this](const Args& a, const std::string&) { return pen(a, K::PenMove); }},
         {"up", [this](const Args& a, const std::string&) { return pen(a, K::PenUp); }},
@@ -130,6 +132,16 @@ std::string ScriptRunner::pen(const Args& args, DeviceEvent::Kind kind) {
     return "";
 }
 
+std::string ScriptRunner::tapItem(const Args& args) {
+    std::optional<int> id = args.size() == 1 ? parseInteger(args[0]) : std::nullopt;
+    if (!id) return "expected a control ID";
+    std::optional<POINT> centre = controlCentre(*id);
+    if (!centre) return "no control " + args[0] + " in the focused window or its parents";
+    const Args at = {std::to_string(centre->x), std::to_string(centre->y)};
+    std::string error = pen(at, DeviceEvent::Kind::PenDown);
+    return error.empty() ? pen(at, DeviceEvent::Kind::PenUp) : error;
+}
+
 // A chord such as "alt+down" holds the keys before the last one while that one is pressed.
 std::string ScriptRunner::key(const Args& args) {
     if (args.size() != 1) return "expected a key name";
@@ -179,11 +191,17 @@ std::string ScriptRunner::advance(const Args& args) {
 }
 
 std::string ScriptRunner::card(const Args& args) {
-    if (args.size() == 3 && args[0] == "insert")
-        return cards_.insert(args[1], args[2]) ? "" : "'" + printable(args[1]) + "' is not a name the device accepts";
+    std::optional<files::DiskSpace> size;
+    if (args.size() == 5 && args[0] == "insert") {
+        const std::optional<CardSizeWords> words = cardSizeWords(args[3], args[4]);
+        if (!words) return "expected TOTAL and FREE in bytes, FREE no more than TOTAL";
+        size = files::DiskSpace{words->freeBytes, words->totalBytes, words->freeBytes};
+    }
+    if ((args.size() == 3 || args.size() == 5) && args[0] == "insert")
+        return cards_.insert(args[1], args[2], size) ? "" : "'" + printable(args[1]) + "' is not a name the device accepts";
     if (args.size() == 2 && args[0] == "remove")
         return cards_.remove(args[1]) ? "" : "no card named '" + args[1] + "'";
-    return "expected 'card insert NAME PATH' or 'card remove NAME'";
+    return "expected 'card insert NAME PATH [TOTAL FREE]' or 'card remove NAME'";
 }
 
 std::string ScriptRunner::snapshot(const Args& args) {

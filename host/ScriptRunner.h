@@ -45,6 +45,10 @@ private:
     void stop(int exitCode);
 
     std::string pen(const Args& args, display::DeviceEvent::Kind kind);
+
+    // A tap at the centre of the dialog control with the ID, as the window system placed it.
+
+    std::string tapItem(const Args& args);
     std::string key(const Args& args);
     std::string type(const std::string& text);
     std::string time(const Args& args);

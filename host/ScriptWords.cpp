@@ -20,4 +20,20 @@ std::string afterFirstWord(const std::string& line) {
     return text == std::string::npos ? "" : line.substr(text);
 }
 
+namespace {
+
+std::optional<uint64_t> wholeBytes(const std::string& text) {
+    if (text.empty() || text.size() > 19 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    return std::stoull(text);
+}
+
+}  // namespace
+
+std::optional<CardSizeWords> cardSizeWords(const std::string& total, const std::string& free) {
+    const std::optional<uint64_t> totalBytes = wholeBytes(total);
+    const std::optional<uint64_t> freeBytes = wholeBytes(free);
+    if (!totalBytes || !freeBytes || *freeBytes > *totalBytes) return std::nullopt;
+    return CardSizeWords{*totalBytes, *freeBytes};
+}
+
 }  // namespace vlt::host

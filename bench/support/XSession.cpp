@@ -4,14 +4,13 @@
 #include <X11/extensions/XTest.h>
 #include <dirent.h>
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <arpa/inet.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -28,14 +27,6 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
     for (std::string& s : strings) out.push_back(s.data());
     out.push_back(nullptr);
     return out;
-}
-
-std::vector<std::string> environmentWith(const std::string& display) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "DISPLAY=", 8) != 0 && std::strncmp(*e, "SDL_VIDEODRIVER=", 16) != 0) env.push_back(*e);
-    env.push_back("DISPLAY=" + display);
-    return env;
 }
 
 int waitExit(pid_t pid, milliseconds timeout) {
@@ -60,75 +51,12 @@ double kilobytesOf(const std::string& file, const std::string& key) {
 
 int ignoreXErrors(Display*, XErrorEvent*) { return 0; }
 
+// A settled picture is looked at this long before a second ends (clocks redraw just after a
+// second begins) and must have stood this long.
+constexpr auto kBeforeSecondEnds = milliseconds(20);
+constexpr auto kUnchanged = milliseconds(500);
+
 }  // namespace
-
-Program::Program(const std::vector<std::string>& argv, const std::string& display) {
-    int in[2], out[2];
-    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    // xclock warns about fonts on every start; a program that fails shows as a missing figure.
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    std::vector<std::string> args = argv, env = environmentWith(display);
-    std::vector<char*> argp = pointers(args), envp = pointers(env);
-    if (posix_spawnp(&pid_, args[0].c_str(), &actions, nullptr, argp.data(), envp.data()) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    close(in[0]);
-    close(out[1]);
-    in_ = in[1];
-    out_ = out[0];
-}
-
-Program::~Program() {
-    stop();
-    if (in_ >= 0) close(in_);
-    if (out_ >= 0) close(out_);
-}
-
-bool Program::running() { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }
-
-void Program::send(const std::string& text) {
-    for (size_t done = 0; done < text.size();) {
-        ssize_t n = write(in_, text.data() + done, text.size() - done);
-        if (n <= 0) return;
-        done += size_t(n);
-    }
-}
-
-bool Program::waitForLine(const std::string& line, milliseconds timeout) {
-    auto end = steady_clock::now() + timeout;
-    for (;;) {
-        for (size_t newline; (newline = pending_.find('\n')) != std::string::npos;) {
-            std::string got = pending_.substr(0, newline);
-            pending_.erase(0, newline + 1);
-            if (got == line) return true;
-        }
-        auto left = duration_cast<milliseconds>(end - steady_clock::now()).count();
-        pollfd p{out_, POLLIN, 0};
-        if (left <= 0 || poll(&p, 1, int(left)) <= 0) return false;
-        char buffer[4096];
-        ssize_t n = read(out_, buffer, sizeof buffer);
-        if (n <= 0) return false;
-        pending_.append(buffer, size_t(n));
-    }
-}
-
-int Program::stop() {
-    if (pid_ <= 0) return -1;
-    kill(pid_, SIGTERM);
-    int status = waitExit(pid_, seconds(5));
-    pid_ = -1;
-    return status;
-}
-
-int Program::waitForExit(milliseconds timeout) {
-    if (pid_ <= 0) return -1;
-    int status = waitExit(pid_, timeout);
-    pid_ = -1;
-    return status;
-}
 
 std::optional<Usage> usageOf(pid_t pid) {
     std::string base = "/proc/" + std::to_string(pid) + "/task";
@@ -217,8 +145,13 @@ std::vector<uint32_t> XServer::grab(Window window) {
     if (!image) return {};
     std::vector<uint32_t> pixels;
     pixels.reserve(size_t(image->width) * size_t(image->height));
-    for (int y = 0; y < image->height; ++y)
-        for (int x = 0; x < image->width; ++x) pixels.push_back(uint32_t(XGetPixel(image, x, y)) & 0xFFFFFF);
+    // Read in place where the server's layout is ours: XGetPixel would make a poll slower than a frame.
+    bool direct = image->bits_per_pixel == 32 && image->byte_order == (htonl(1) == 1 ? MSBFirst : LSBFirst);
+    for (int y = 0; y < image->height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(image->data + ptrdiff_t(y) * image->bytes_per_line);
+        for (int x = 0; x < image->width; ++x)
+            pixels.push_back((direct ? row[x] : uint32_t(XGetPixel(image, x, y))) & 0xFFFFFF);
+    }
     XDestroyImage(image);
     return pixels;
 }
@@ -254,18 +187,64 @@ std::optional<double> firstFrame(XServer& x, const std::string& title, uint32_t 
     return std::nullopt;
 }
 
-std::optional<double> minuteLag(XServer& x, Window window) {
-    auto minute = time_point_cast<minutes>(Clock::now()) + minutes(1);
-    std::this_thread::sleep_until(minute - milliseconds(30));
-    std::vector<uint32_t> before = x.grab(window);
-    while (Clock::now() < minute + seconds(1)) {
-        if (x.grab(window) != before) {
-            double lag = duration<double>(Clock::now() - minute).count();
-            return lag >= 0 ? std::optional<double>(lag) : std::nullopt;
+Clock::time_point waitForQuietSecond() {
+    constexpr auto kAwayFromMinute = seconds(3);
+    auto next = time_point_cast<seconds>(Clock::now()) + seconds(1);
+    auto intoMinute = next - time_point_cast<minutes>(next);
+    if (intoMinute < kAwayFromMinute || intoMinute > minutes(1) - kAwayFromMinute)
+        next = time_point_cast<minutes>(next + kAwayFromMinute) + kAwayFromMinute;
+    std::this_thread::sleep_until(next);
+    return next;
+}
+
+std::optional<double> settledFrame(XServer& x, const std::string& title, Clock::time_point started,
+                                   milliseconds timeout) {
+    struct Shown {
+        Clock::time_point at;
+        std::vector<uint32_t> pixels;
+    };
+    std::vector<Shown> changes;
+    Window window = 0;
+    auto secondEnds = [](Clock::time_point t) { return time_point_cast<seconds>(t) + seconds(1) - kBeforeSecondEnds; };
+    auto nextLook = secondEnds(started);
+    while (Clock::now() - started < timeout) {
+        if (!window) window = x.findWindow(title);
+        if (window) {
+            std::vector<uint32_t> pixels = x.grab(window);
+            auto now = Clock::now();
+            if (!pixels.empty() && (changes.empty() || changes.back().pixels != pixels))
+                changes.push_back({now, std::move(pixels)});
+            if (now >= nextLook) {
+                if (!changes.empty() && now - changes.back().at >= kUnchanged) {
+                    auto first = std::find_if(changes.begin(), changes.end(),
+                                              [&](const Shown& s) { return s.pixels == changes.back().pixels; });
+                    return duration<double>(first->at - started).count();
+                }
+                nextLook = secondEnds(now + kBeforeSecondEnds);
+            }
         }
         std::this_thread::sleep_for(milliseconds(1));
     }
     return std::nullopt;
+}
+
+std::vector<std::optional<double>> minuteLags(const std::vector<Watched>& windows) {
+    auto minute = time_point_cast<minutes>(Clock::now()) + minutes(1);
+    std::this_thread::sleep_until(minute - milliseconds(30));
+    std::vector<std::vector<uint32_t>> before;
+    for (const Watched& w : windows) before.push_back(w.x->grab(w.window));
+    std::vector<std::optional<double>> lags(windows.size());
+    std::vector<bool> changed(windows.size(), false);
+    while (Clock::now() < minute + seconds(1) && std::count(changed.begin(), changed.end(), false) > 0) {
+        for (size_t i = 0; i < windows.size(); ++i) {
+            if (changed[i] || windows[i].x->grab(windows[i].window) == before[i]) continue;
+            changed[i] = true;
+            double lag = duration<double>(Clock::now() - minute).count();
+            if (lag >= 0) lags[i] = lag;
+        }
+        std::this_thread::sleep_for(milliseconds(1));
+    }
+    return lags;
 }
 
 }  // namespace bench

@@ -1,5 +1,6 @@
-// For the window benchmarks and tests: an Xvfb server of their own, programs started on it, what
-// those programs cost the machine (/proc), what their windows show (XGetImage) and input (XTEST).
+// For the window benchmarks and tests: an Xvfb server of their own, what the programs started on
+// it (vlt::test::Program) cost the machine (/proc), what their windows show (XGetImage) and input
+// (XTEST).
 #pragma once
 
 #include <X11/Xlib.h>
@@ -14,32 +15,6 @@
 namespace bench {
 
 using Clock = std::chrono::system_clock;
-
-// A started program; ended with SIGTERM when dropped.
-class Program {
-public:
-    Program(const std::vector<std::string>& argv, const std::string& display);
-    ~Program();
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
-
-    pid_t pid() const { return pid_; }
-    bool running();
-    void send(const std::string& text);
-    // Reads standard output until a line equal to `line` arrives or the timeout passes.
-    bool waitForLine(const std::string& line, std::chrono::milliseconds timeout);
-    // SIGTERM, then the exit status (-1 when it had to be killed).
-    int stop();
-    // The exit status once the program ends by itself; -1 when it had not after `timeout` (it is
-    // then killed).
-    int waitForExit(std::chrono::milliseconds timeout);
-
-private:
-    pid_t pid_ = -1;
-    int in_ = -1;
-    int out_ = -1;
-    std::string pending_;
-};
 
 // CPU time and context switches of every thread of a process, from /proc.
 struct Usage {
@@ -91,8 +66,24 @@ private:
 std::optional<double> firstFrame(XServer& x, const std::string& title, uint32_t colour, Clock::time_point started,
                                  std::chrono::milliseconds timeout);
 
-// How long after the wall clock's next minute the window changes, in seconds; nothing when it
-// changed before the minute began or not within a second after it.
-std::optional<double> minuteLag(XServer& x, Window window);
+// The moment a program is best started for `settledFrame`: the start of a wall-clock second,
+// a few seconds away from the minute's change (the clocks' minute hands then stay put).
+Clock::time_point waitForQuietSecond();
+
+// Seconds from `started` to the first grab of the window titled `title` that equals the picture
+// it settles on. Clocks that draw seconds never stand still for long, so the settled picture is
+// the one shown at the end of a wall-clock second after being unchanged for half of it; nothing
+// when there is none before `timeout`.
+std::optional<double> settledFrame(XServer& x, const std::string& title, Clock::time_point started,
+                                   std::chrono::milliseconds timeout);
+
+// How long after the wall clock's next minute each window changes, in seconds, all watched at
+// the same minute; nothing for one that changed before the minute began or not within a second
+// after it.
+struct Watched {
+    XServer* x;
+    Window window;
+};
+std::vector<std::optional<double>> minuteLags(const std::vector<Watched>& windows);
 
 }  // namespace bench

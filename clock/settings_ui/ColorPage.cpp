@@ -4,6 +4,7 @@
 #include "resource.h"
 #include "settings_ui/ColorPicker.h"
 #include "settings_ui/DialogItemText.h"
+#include "settings_ui/DialogTrace.h"
 #include "settings_ui/PageNotify.h"
 
 #include <cwchar>
@@ -76,6 +77,7 @@ INT_PTR onCommand(HWND page, int id) {
 }  // namespace
 
 INT_PTR CALLBACK ColorPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+    TraceDialogMessage("ColorPage", message, wParam, lParam);
     switch (message) {
     case WM_NOTIFY: return HandlePageNotify(page, *reinterpret_cast<const NMHDR*>(lParam));
     case WM_INITDIALOG: return initPage(page);

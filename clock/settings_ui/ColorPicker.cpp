@@ -3,6 +3,7 @@
 #include "module/ModuleObjects.h"
 #include "resource.h"
 #include "settings_ui/DialogItemText.h"
+#include "settings_ui/DialogTrace.h"
 
 namespace horlan {
 
@@ -136,6 +137,7 @@ COLORREF PickColor(HWND owner, COLORREF seed) {
 }
 
 INT_PTR CALLBACK ColorPickerProc(HWND picker, UINT message, WPARAM wParam, LPARAM lParam) {
+    TraceDialogMessage("ColorPicker", message, wParam, lParam);
     switch (message) {
     case WM_INITDIALOG: writeChannels(picker, pickerColor); return TRUE;
     case WM_PAINT: paintPicker(picker); return TRUE;

@@ -38,6 +38,18 @@ void ChoosePathLevel(HWND dialog, FileChooserState& state) {
     RefreshFolder(dialog, state);
 }
 
+// The levels list's arrows move its selection while it is down; the chooser goes to the level
+// the list closes on (the current folder is its last entry), and a cancelled list puts the
+// current level back.
+void OnLevelsNotice(HWND dialog, FileChooserState& state, UINT code) {
+    HWND levels = GetDlgItem(dialog, IDC_CHOOSER_LEVELS);
+    int chosen = int(SendMessageW(levels, CB_GETCURSEL, 0, 0));
+    int current = int(SendMessageW(levels, CB_GETCOUNT, 0, 0)) - 1;
+    bool dropped = SendMessageW(levels, CB_GETDROPPEDSTATE, 0, 0) != 0;
+    if (code == CBN_SELENDCANCEL) SendMessageW(levels, CB_SETCURSEL, WPARAM(current), 0);
+    else if ((code == CBN_SELCHANGE && !dropped) || (code == CBN_CLOSEUP && chosen != current)) ChoosePathLevel(dialog, state);
+}
+
 void SelectFocusedItem(HWND dialog, FileChooserState& state) {
     FocusedItem item;
     if (!FindFocusedItem(ListOf(dialog), item)) return;
@@ -56,6 +68,17 @@ void OpenFocusedItem(HWND dialog, FileChooserState& state) {
     RefreshFolder(dialog, state);
 }
 
+bool FocusedItemIsFolder(HWND dialog) {
+    FocusedItem item;
+    return FindFocusedItem(ListOf(dialog), item) && IsFolderAttributes(item.attributes);
+}
+
+// An item the user selects with the keys fills the path as a tap on it does.
+void OnItemChanged(HWND dialog, FileChooserState& state, const NMLISTVIEW& change) {
+    bool selected = change.uNewState & ~change.uOldState & LVIS_SELECTED;
+    if (selected && GetFocus() == ListOf(dialog)) SelectFocusedItem(dialog, state);
+}
+
 void OnListKey(HWND dialog, FileChooserState& state, const NMLVKEYDOWN& key) {
     if (key.wVKey == VK_DELETE && !state.LabelEditing) DeleteFocusedItem(dialog, state);
 }
@@ -66,7 +89,8 @@ INT_PTR OnChooserCommand(HWND dialog, FileChooserState& state, WPARAM wParam) {
     if (state.LabelEditing) return FALSE;
     switch (LOWORD(wParam)) {
     case IDOK:
-        if (PassesOkCheck(dialog, state)) CloseChooser(dialog, state, IDOK);
+        if (GetFocus() == ListOf(dialog) && FocusedItemIsFolder(dialog)) OpenFocusedItem(dialog, state);
+        else if (PassesOkCheck(dialog, state)) CloseChooser(dialog, state, IDOK);
         return TRUE;
     case IDCANCEL:
         CloseChooser(dialog, state, IDCANCEL);
@@ -84,7 +108,7 @@ INT_PTR OnChooserCommand(HWND dialog, FileChooserState& state, WPARAM wParam) {
         MakeNewFolder(dialog, state);
         return TRUE;
     case IDC_CHOOSER_LEVELS:
-        if (HIWORD(wParam) == CBN_SELCHANGE) ChoosePathLevel(dialog, state);
+        OnLevelsNotice(dialog, state, HIWORD(wParam));
         return TRUE;
     default:
         return FALSE;
@@ -99,6 +123,9 @@ INT_PTR OnChooserNotify(HWND dialog, FileChooserState& state, const NMHDR& heade
         break;
     case NM_DBLCLK:
         OpenFocusedItem(dialog, state);
+        break;
+    case LVN_ITEMCHANGED:
+        OnItemChanged(dialog, state, reinterpret_cast<const NMLISTVIEW&>(header));
         break;
     case LVN_KEYDOWN:
         OnListKey(dialog, state, reinterpret_cast<const NMLVKEYDOWN&>(header));

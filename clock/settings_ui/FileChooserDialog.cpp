@@ -2,6 +2,7 @@
 
 #include "module/ModuleObjects.h"
 #include "resource.h"
+#include "settings_ui/DialogTrace.h"
 #include "settings_ui/FileChooserCommands.h"
 #include "settings_ui/FileChooserListing.h"
 #include "settings_ui/FileChooserOperations.h"
@@ -143,6 +144,7 @@ void CloseChooser(HWND dialog, FileChooserState& state, int code) {
 }
 
 INT_PTR CALLBACK FileChooserDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    TraceDialogMessage("FileChooser", message, wParam, lParam);
     if (message == WM_INITDIALOG) return StartChooser(dialog, lParam);
     FileChooserState* state = StateOf(dialog);
     switch (message) {

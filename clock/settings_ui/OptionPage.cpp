@@ -4,6 +4,7 @@
 #include "resource.h"
 #include "settings_ui/ChooseFile.h"
 #include "settings_ui/DialogItemText.h"
+#include "settings_ui/DialogTrace.h"
 #include "settings_ui/PageNotify.h"
 
 namespace horlan {
@@ -84,6 +85,7 @@ int BrowseClockBitmap(HWND page, WCHAR* path) {
 }
 
 INT_PTR CALLBACK OptionPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+    TraceDialogMessage("OptionPage", message, wParam, lParam);
     switch (message) {
     case WM_NOTIFY: return HandlePageNotify(page, *reinterpret_cast<const NMHDR*>(lParam));
     case WM_INITDIALOG: return InitOptionPage(page);

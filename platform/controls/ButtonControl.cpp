@@ -45,6 +45,15 @@ bool ButtonControl::penDown(const PenEvent&) {
     return true;
 }
 
+// Radio and owner-drawn buttons, and any with BS_NOTIFY, report a double tap as such instead of
+// taking its second tap as a press; the others take it as a second press.
+bool ButtonControl::penDoubleTap(const PenEvent& pen) {
+    const bool reportsDouble = (style() & BS_NOTIFY) || kind() == BS_RADIOBUTTON || kind() == BS_OWNERDRAW;
+    if (!reportsDouble) return penDown(pen);
+    notifyCommand(BN_DOUBLECLICKED);
+    return false;
+}
+
 void ButtonControl::penUp(const PenEvent& pen) {
     if (!pen.followed) return;
     bool wasPressed = pressed_;

@@ -15,7 +15,7 @@ private:
     void draw(HDC dc, const RECT& client) const override;
     LRESULT dialogCode() const override;
     bool penDown(const PenEvent& pen) override;
-    bool penDoubleTap(const PenEvent& pen) override { return penDown(pen); }
+    bool penDoubleTap(const PenEvent& pen) override;
     void penMove(const PenEvent& pen) override { press(contains(pen.at)); }
     void penUp(const PenEvent& pen) override;
     void captureLost() override { press(false); }

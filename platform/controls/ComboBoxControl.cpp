@@ -120,10 +120,10 @@ LRESULT ComboBoxControl::ownMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     return Control::ownMessage(message, wParam, lParam);
 }
 
-// The edit's changes are the combo's; its focus moves are the combo's when they cross out.
+// The edit's changes are the combo's, bar those a program makes; its focus moves are the combo's when they cross out.
 void ComboBoxControl::editNotice(UINT code) {
-    if (code == EN_CHANGE) notifyCommand(CBN_EDITCHANGE);
-    if (code == EN_UPDATE) notifyCommand(CBN_EDITUPDATE);
+    if (code == EN_CHANGE && !settingField_) notifyCommand(CBN_EDITCHANGE);
+    if (code == EN_UPDATE && !settingField_) notifyCommand(CBN_EDITUPDATE);
     if (code == EN_SETFOCUS || code == EN_KILLFOCUS) noticeFocus();
 }
 
@@ -150,7 +150,7 @@ std::optional<LRESULT> ComboBoxControl::entryMessage(UINT message, int index, LP
     case CB_ADDSTRING: return repaintWith(entries_.insert(ListViewItem{textOf(lParam)}, entries_.count()));
     case CB_INSERTSTRING: return repaintWith(insertAt(index, lParam));
     case CB_DELETESTRING: return entries_.erase(index) ? entries_.count() : CB_ERR;
-    case CB_RESETCONTENT: entries_.clear(); return repaintWith(CB_ERR);
+    case CB_RESETCONTENT: entries_.clear(); return repaintWith(CB_OKAY);
     case CB_GETCOUNT: return entries_.count();
     case CB_GETCURSEL: return selection();
     case CB_SETCURSEL: {
@@ -220,7 +220,16 @@ LRESULT ComboBoxControl::copyEntry(int index, LPWSTR buffer) const {
     return LRESULT(text.size());
 }
 
+// Only typing is an edit change: text set by WM_SETTEXT or a choice of entry is not reported.
+LRESULT ComboBoxControl::setFieldText(LPCWSTR text) {
+    settingField_ = true;
+    LRESULT result = SendMessageW(edit_, WM_SETTEXT, 0, LPARAM(text));
+    settingField_ = false;
+    return result;
+}
+
 LRESULT ComboBoxControl::textMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (edit_ && message == WM_SETTEXT) return setFieldText(reinterpret_cast<LPCWSTR>(lParam));
     if (edit_) return SendMessageW(edit_, message, wParam, lParam);
     if (message == WM_SETTEXT) {
         int found = find(-1, lParam, false);
@@ -234,7 +243,7 @@ LRESULT ComboBoxControl::textMessage(UINT message, WPARAM wParam, LPARAM lParam)
 void ComboBoxControl::showSelectionText() {
     int index = selection();
     std::u16string text = entries_.valid(index) ? entries_.item(index).text : std::u16string();
-    if (edit_) SetWindowTextW(edit_, text.c_str());
+    if (edit_) setFieldText(text.c_str());
     else Control::ownMessage(WM_SETTEXT, 0, LPARAM(text.c_str()));
     invalidate();
 }
@@ -246,6 +255,10 @@ void ComboBoxControl::select(int index, bool byUser) {
     if (byUser && changed) notifyCommand(CBN_SELCHANGE);
 }
 
+void ComboBoxControl::highlighted(int index) {
+    if (dropDown_) select(index, true);
+}
+
 void ComboBoxControl::showDropDown(bool show) {
     if (show == (dropDown_ != nullptr)) return;
     if (!show) return closeDropDown(-1);
@@ -254,14 +267,16 @@ void ComboBoxControl::showDropDown(bool show) {
     invalidate();
 }
 
+// The parent hears how the list ends while it is still down, then that it closed, and last of a
+// tapped entry's new selection.
 void ComboBoxControl::closeDropDown(int picked) {
+    notifyCommand(picked >= 0 ? CBN_SELENDOK : CBN_SELENDCANCEL);
     HWND list = dropDown_;
     dropDown_ = nullptr;
     if (list && IsWindow(list)) DestroyWindow(list);
     invalidate();
-    if (picked >= 0) select(picked, true);
     notifyCommand(CBN_CLOSEUP);
-    notifyCommand(picked >= 0 ? CBN_SELENDOK : CBN_SELENDCANCEL);
+    if (picked >= 0) select(picked, true);
 }
 
 // While the list is down it owns the moving keys, Enter and Escape; F4 and Alt+Up/Down drop or

@@ -25,6 +25,8 @@ public:
     // Whether the combo acts on this key; its edit passes such keys on to it.
     bool takesKey(WPARAM virtualKey, bool alt) const;
     int itemHeight() const;
+    // From the drop-down: a key moved its highlight, which the field shows as the selection.
+    void highlighted(int index);
     // From the drop-down: the entry the user picked, or -1 when it closed without a pick.
     void closeDropDown(int picked);
 
@@ -48,6 +50,7 @@ private:
     void showDropDown(bool show);
     void select(int index, bool byUser);
     void showSelectionText();
+    LRESULT setFieldText(LPCWSTR text);
     // The CB_ messages: on the entries, and on the drop-down and the edit.
     LRESULT listMessage(UINT message, WPARAM wParam, LPARAM lParam);
     std::optional<LRESULT> entryMessage(UINT message, int index, LPARAM lParam);
@@ -70,6 +73,7 @@ private:
     int droppedHeight_ = 0;
     bool resizing_ = false;
     bool hasFocus_ = false;  // the combo or its edit
+    bool settingField_ = false;  // the field's text is set by a program, not typed
 };
 
 }  // namespace vlt::controls

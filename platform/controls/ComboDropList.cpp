@@ -15,8 +15,10 @@ ComboDropList::ComboDropList(HWND window, const CREATESTRUCTW& create)
 HWND ComboDropList::open(ComboBoxControl& combo, HWND comboWindow, int listHeight) {
     RECT field;
     GetWindowRect(comboWindow, &field);
-    int rows = std::max(1, combo.entries().count());
-    int height = std::min(std::max(listHeight, combo.itemHeight() + 2), rows * combo.itemHeight() + 2);
+    // Whole rows only, so the list never ends in a blank part of one.
+    int fitting = (listHeight - 2) / combo.itemHeight();
+    int rows = std::clamp(fitting, 1, std::max(1, combo.entries().count()));
+    int height = rows * combo.itemHeight() + 2;
     int below = field.bottom;
     int screenHeight = GetSystemMetrics(SM_CYSCREEN);
     int top = below + height <= screenHeight ? below : std::max(0, int(field.top) - height);
@@ -107,8 +109,10 @@ bool ComboDropList::key(WPARAM virtualKey) {
         return true;
     }
     std::optional<int> target = layout().keyTarget(virtualKey, hot_);
-    if (target && *target >= 0) highlight(*target);
-    return target.has_value();
+    if (!target || *target < 0) return target.has_value();
+    highlight(*target);
+    combo_->highlighted(*target);
+    return true;
 }
 
 // Tells the combo box, which destroys this window.

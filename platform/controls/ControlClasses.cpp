@@ -56,3 +56,9 @@ const bool registeredAtLoad = (registerControlClasses(), true);
 VLT_API void InitCommonControls() {
     vlt::controls::registerControlClasses();
 }
+
+VLT_API BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* init) {
+    if (!init || init->dwSize != sizeof(INITCOMMONCONTROLSEX)) return FALSE;
+    vlt::controls::registerControlClasses();
+    return TRUE;
+}

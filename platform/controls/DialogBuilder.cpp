@@ -4,6 +4,7 @@
 #include "controls/Dialog.h"
 #include "controls/DialogNavigation.h"
 #include "controls/ModalLoop.h"
+#include "runtime/TextBuffer.h"
 #include "system/ModuleTable.h"
 
 #include <cstring>
@@ -22,8 +23,7 @@ HFONT dialogFont(const DialogTemplate& dialogTemplate) {
     font.lfHeight = -mulDiv(dialogTemplate.pointSize ? dialogTemplate.pointSize : 9, pixelsPerInch, pointsPerInch);
     font.lfWeight = dialogTemplate.weight ? dialogTemplate.weight : FW_NORMAL;
     font.lfItalic = dialogTemplate.italic;
-    std::u16string face = dialogTemplate.faceName.empty() ? u"System" : dialogTemplate.faceName;
-    face.copy(font.lfFaceName, std::min<size_t>(face.size(), LF_FACESIZE - 1));
+    copyToBuffer(dialogTemplate.faceName.empty() ? u"System" : dialogTemplate.faceName, font.lfFaceName, LF_FACESIZE);
     return CreateFontIndirectW(&font);
 }
 
@@ -114,8 +114,14 @@ HWND buildDialog(const DialogTemplate& dialogTemplate, const DialogRequest& requ
         }
     }
     HWND first = firstTabStop(dialog);
-    if (SendMessageW(dialog, WM_INITDIALOG, WPARAM(first), request.initParam) && first && IsWindow(first)) focusControl(first);
-    bool visible = (dialogTemplate.style | request.extraStyle) & WS_VISIBLE;
+    const DWORD style = (dialogTemplate.style | request.extraStyle) & ~request.removedStyle;
+    const bool visible = style & WS_VISIBLE;
+    // A hidden dialog inside another (a sheet's page) leaves the focus to its container.
+    const bool takesFocus = !(style & DS_CONTROL) || visible;
+    // WM_INITDIALOG may have reordered the controls: the focus goes to the first tab stop after it.
+    if (SendMessageW(dialog, WM_INITDIALOG, WPARAM(first), request.initParam) && takesFocus && IsWindow(dialog)) {
+        if (HWND firstNow = firstTabStop(dialog)) focusControl(firstNow);
+    }
     if (IsWindow(dialog) && visible && !request.modal) ShowWindow(dialog, SW_SHOW);
     return IsWindow(dialog) ? dialog : nullptr;
 }

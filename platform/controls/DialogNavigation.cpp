@@ -64,14 +64,25 @@ bool pressEnter(HWND dialog, HWND focus) {
     return true;
 }
 
-// The control's group: from the nearest WS_GROUP sibling at or before it up to the next one.
+// The control's group: from the nearest WS_GROUP sibling at or before it up to the next one. The
+// siblings form a ring: controls before the first WS_GROUP belong to the last group.
 std::vector<user::Window*> groupOf(user::Window& control) {
     auto& siblings = control.parent->children;
-    auto at = std::find(siblings.begin(), siblings.end(), &control);
-    auto first = at;
-    while (first != siblings.begin() && !((*first)->style & WS_GROUP)) --first;
-    auto end = std::find_if(at + 1, siblings.end(), [](user::Window* w) { return w->style & WS_GROUP; });
-    return {first, end};
+    const size_t count = siblings.size();
+    const size_t at = size_t(std::find(siblings.begin(), siblings.end(), &control) - siblings.begin());
+    size_t first = 0;
+    for (size_t back = 0; back < count; ++back) {
+        size_t index = (at + count - back) % count;
+        if (siblings[index]->style & WS_GROUP) {
+            first = index;
+            break;
+        }
+    }
+    std::vector<user::Window*> group{siblings[first]};
+    for (size_t index = (first + 1) % count; index != first && !(siblings[index]->style & WS_GROUP);
+         index = (index + 1) % count)
+        group.push_back(siblings[index]);
+    return group;
 }
 
 // The arrow keys pass over labels and group boxes.

@@ -209,10 +209,12 @@ void EditControl::moveVertically(int step, bool extend) {
     model_.moveTo(positionAt(point), extend);
 }
 
+// A multiline edit whose text a program replaces with WM_SETTEXT tells its parent nothing.
 void EditControl::changed(bool byUser) {
     syncWindowText();
     if (byUser) keepCaretVisible();
     invalidate();
+    if (!byUser && (style() & ES_MULTILINE)) return;
     notifyCommand(EN_UPDATE);
     notifyCommand(EN_CHANGE);
 }

@@ -57,13 +57,13 @@ size_t EditTextModel::nextBoundary(size_t position) const {
     return pair ? next + 1 : next;
 }
 
+// From the caret, whether or not there is a selection: an edit control does not first jump to
+// the selection's edge.
 void EditTextModel::moveLeft(bool extend) {
-    if (hasSelection() && !extend) return moveTo(selection().first, false);
     moveTo(previousBoundary(caret_), extend);
 }
 
 void EditTextModel::moveRight(bool extend) {
-    if (hasSelection() && !extend) return moveTo(selection().second, false);
     moveTo(nextBoundary(caret_), extend);
 }
 

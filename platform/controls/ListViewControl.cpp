@@ -15,6 +15,8 @@ namespace {
 constexpr UINT destroyEditorMessage = WM_USER + 0x200;
 constexpr UINT_PTR editLabelTimerId = 0x4E02;
 constexpr int iconGap = 2;
+// Letters typed closer together than this extend one label prefix.
+constexpr DWORD typingPause = 450;
 
 UINT alignment(int format) {
     switch (format & LVCFMT_JUSTIFYMASK) {
@@ -138,7 +140,10 @@ LRESULT ListViewControl::ownMessage(UINT message, WPARAM wParam, LPARAM lParam) 
         invalidate();
         return 0;
     case destroyEditorMessage: editor_.reset(); return 0;
-    case WM_DESTROY: editor_.reset(); break;
+    case WM_DESTROY:
+        editor_.reset();
+        deleteAll();
+        break;
     }
     if (message >= LVM_FIRST && message < LVM_FIRST + 0x100) return listMessage(message, wParam, lParam);
     return Control::ownMessage(message, wParam, lParam);
@@ -161,12 +166,9 @@ std::optional<LRESULT> ListViewControl::itemMessage(UINT message, int index, LPA
     case LVM_SETITEMTEXTW: return item && model_.valid(index) ? setItemText(index, *item) : FALSE;
     case LVM_GETITEMTEXTW: return item && model_.valid(index) ? getItemText(index, *item) : 0;
     case LVM_GETITEMCOUNT: return model_.count();
-    case LVM_DELETEITEM:
-        if (!model_.erase(index)) return FALSE;
-        cachedColumnWidth_ = -1;
-        scrollTo(first_);
-        return TRUE;
+    case LVM_DELETEITEM: return deleteItem(index);
     case LVM_DELETEALLITEMS: deleteAll(); return TRUE;
+    case LVM_SORTITEMS: return sortItems(LPARAM(index), reinterpret_cast<PFNLVCOMPARE>(lParam));
     case LVM_FINDITEMW: return lParam ? findItem(index, *reinterpret_cast<const LVFINDINFOW*>(lParam)) : -1;
     }
     return std::nullopt;
@@ -179,8 +181,7 @@ std::optional<LRESULT> ListViewControl::stateMessage(UINT message, int index, LP
         if (!lParam) return FALSE;
         auto& item = *reinterpret_cast<const LVITEMW*>(lParam);
         if (index != -1 && !model_.valid(index)) return FALSE;
-        setState(index, item.state, item.stateMask);
-        return TRUE;
+        return setState(index, item.state, item.stateMask);
     }
     case LVM_GETITEMSTATE: return model_.valid(index) ? LRESULT(model_.item(index).state & UINT(lParam)) : 0;
     case LVM_GETSELECTEDCOUNT: {
@@ -270,6 +271,8 @@ LRESULT ListViewControl::insertItem(const LVITEMW& request) {
     if (request.mask & LVIF_PARAM) item.param = request.lParam;
     if (request.mask & LVIF_STATE) item.state = request.state & request.stateMask;
     int index = model_.insert(std::move(item), request.iItem);
+    notifyList(LVN_INSERTITEM, index);
+    if (!IsWindow(window()) || !model_.valid(index)) return index;
     if (cachedColumnWidth_ >= 0) {
         cachedColumnWidth_ = std::max(cachedColumnWidth_, textWidth(model_.item(index).text) + iconWidth() + 8);
     }
@@ -279,6 +282,11 @@ LRESULT ListViewControl::insertItem(const LVITEMW& request) {
     // Items inserted out of sight leave the picture as it is, bar the scroll bar.
     if (IntersectRect(&shown, &area, &placed) || layout().scrolls()) invalidate();
     return index;
+}
+
+void ListViewControl::focusChanged(bool gained) {
+    Control::focusChanged(gained);
+    notify(gained ? NM_SETFOCUS : NM_KILLFOCUS);
 }
 
 LRESULT ListViewControl::setItem(const LVITEMW& request) {
@@ -334,27 +342,91 @@ LRESULT ListViewControl::setImageList(WPARAM which, HIMAGELIST list) {
     return LRESULT(previous);
 }
 
-void ListViewControl::setState(int index, UINT state, UINT mask) {
-    for (const ItemStateChange& change : model_.setState(index, state, mask)) {
-        NMLISTVIEW info{};
-        info.iItem = change.index;
-        info.uNewState = change.newState;
-        info.uOldState = change.oldState;
-        info.uChanged = LVIF_STATE;
-        info.lParam = model_.valid(change.index) ? model_.item(change.index).param : 0;
-        info.hdr.code = LVN_ITEMCHANGED;
-        notify(info.hdr);
-    }
+// Win32 offers the change to every item it is made to, even one it leaves as it is.
+bool ListViewControl::setState(int index, UINT state, UINT mask) {
+    std::vector<ItemStateChange> changes = model_.stateChanges(index, state, mask);
     invalidate();
+    if (index == -1) {
+        bool accepted = true;
+        size_t next = 0;
+        for (int i = 0; i < model_.count(); ++i) {
+            UINT held = model_.item(i).state;
+            bool changed = next < changes.size() && changes[next].index == i;
+            accepted = offerChange(changed ? changes[next++] : ItemStateChange{i, held, held}) && accepted;
+            if (!IsWindow(window())) return false;
+        }
+        return accepted;
+    }
+    // The item's own change is offered first; the other items are released before it is made.
+    UINT held = model_.item(index).state;
+    ItemStateChange own{index, held, held};
+    if (!changes.empty() && changes.back().index == index) {
+        own = changes.back();
+        changes.pop_back();
+    }
+    if (notifyList(LVN_ITEMCHANGING, index, own, LVIF_STATE) || !IsWindow(window())) return false;
+    for (const ItemStateChange& change : changes) {
+        offerChange(change);
+        if (!IsWindow(window())) return false;
+    }
+    madeChange(own);
+    return true;
+}
+
+bool ListViewControl::offerChange(const ItemStateChange& change) {
+    if (notifyList(LVN_ITEMCHANGING, change.index, change, LVIF_STATE) || !IsWindow(window())) return false;
+    madeChange(change);
+    return true;
+}
+
+void ListViewControl::madeChange(const ItemStateChange& change) {
+    if (change.oldState == change.newState || !model_.valid(change.index)) return;
+    model_.apply(change);
+    notifyList(LVN_ITEMCHANGED, change.index, change, LVIF_STATE);
+}
+
+LRESULT ListViewControl::notifyList(UINT code, int index, const ItemStateChange& change, UINT changed) {
+    NMLISTVIEW info{};
+    info.hdr.code = code;
+    info.iItem = index;
+    info.uNewState = change.newState;
+    info.uOldState = change.oldState;
+    info.uChanged = changed;
+    info.lParam = model_.valid(index) ? model_.item(index).param : 0;
+    return notify(info.hdr);
+}
+
+// The item loses its focus and selection, as the parent hears, before it goes.
+bool ListViewControl::deleteItem(int index) {
+    if (!model_.valid(index)) return false;
+    setState(index, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    if (!IsWindow(window()) || !model_.valid(index)) return false;
+    notifyList(LVN_DELETEITEM, index);
+    if (!IsWindow(window()) || !model_.erase(index)) return false;
+    cachedColumnWidth_ = -1;
+    scrollTo(first_);
+    invalidate();
+    return true;
 }
 
 void ListViewControl::deleteAll() {
     cancelLabelEditTimer();
     endLabelEdit(false);
+    bool each = notifyList(LVN_DELETEALLITEMS, -1) == 0;
+    for (int index = model_.count() - 1; each && index >= 0 && IsWindow(window()); --index)
+        notifyList(LVN_DELETEITEM, index);
     model_.clear();
     first_ = 0;
     cachedColumnWidth_ = -1;
     invalidate();
+}
+
+LRESULT ListViewControl::sortItems(LPARAM context, PFNLVCOMPARE compare) {
+    if (!compare) return FALSE;
+    endLabelEdit(true);
+    model_.sort([context, compare](LPARAM a, LPARAM b) { return compare(a, b, context); });
+    invalidate();
+    return TRUE;
 }
 
 // ---- Stylus and keys ----
@@ -489,6 +561,32 @@ void ListViewControl::keepScrollInRange() {
     scrollSideways(scrollX_);
 }
 
+// Any key, or the focus going, ends the wait to edit the label a tap chose.
+bool ListViewControl::keyDown(WPARAM virtualKey, bool alt) {
+    cancelLabelEditTimer();
+    return !alt && key(virtualKey);
+}
+
+void ListViewControl::focusChanged(bool gained) {
+    if (!gained) cancelLabelEditTimer();
+    invalidate();
+}
+
+bool ListViewControl::character(char16_t typed) {
+    cancelLabelEditTimer();
+    if (typed < u' ' || model_.count() == 0) return false;
+    DWORD now = GetTickCount();
+    if (typedPrefix_.empty() || now - lastTypedAt_ >= typingPause) typedPrefix_.clear();
+    lastTypedAt_ = now;
+    typedPrefix_ += typed;
+    // A first letter looks past the current item, so typing it again steps through its items.
+    int focus = model_.focused();
+    int after = typedPrefix_.size() > 1 ? focus - 1 : focus;
+    int found = model_.findText(after, typedPrefix_, true, true);
+    if (found >= 0) moveFocusTo(found);
+    return true;
+}
+
 bool ListViewControl::key(WPARAM virtualKey) {
     NMLVKEYDOWN keyInfo{};
     keyInfo.wVKey = WORD(virtualKey);
@@ -617,10 +715,15 @@ void ListViewControl::drawHeader(HDC dc, const RECT& client) const {
     if (left < client.right) StylePainter::headerItem(dc, {left, client.top, client.right, client.top + height}, u"", 0);
 }
 
+ListViewControl::Mark ListViewControl::markOf(int index) const {
+    if (!(model_.item(index).state & LVIS_SELECTED)) return Mark::none;
+    if (focused() || (editor_ && model_.editing() == index)) return Mark::active;
+    return style() & LVS_SHOWSELALWAYS ? Mark::inactive : Mark::none;
+}
+
 void ListViewControl::drawItem(HDC dc, int index, const RECT& rect) const {
     const ListViewItem& item = model_.item(index);
-    bool selected = item.state & LVIS_SELECTED;
-    bool marked = selected && (focused() || style() & LVS_SHOWSELALWAYS || (editor_ && model_.editing() == index));
+    Mark mark = markOf(index);
     if (smallImages_) {
         int cx = 0;
         int cy = 0;
@@ -628,22 +731,24 @@ void ListViewControl::drawItem(HDC dc, int index, const RECT& rect) const {
         ImageList_Draw(smallImages_, item.image, dc, rect.left + 1, rect.top + (rect.bottom - rect.top - cy) / 2, ILD_NORMAL);
     }
     RECT label = labelRect(index, rect);
-    if (report() && !columns_.empty()) drawReportCells(dc, item, rect, marked);
-    else StylePainter::listRow(dc, label, item.text, marked, true);
+    if (report() && !columns_.empty()) drawReportCells(dc, item, rect, mark);
+    else if (mark == Mark::inactive) StylePainter::inactiveListRow(dc, label, item.text);
+    else StylePainter::listRow(dc, label, item.text, mark == Mark::active, true);
     if (model_.focused() == index && focused()) StylePainter::focusRect(dc, label);
 }
 
-void ListViewControl::drawReportCells(HDC dc, const ListViewItem& item, const RECT& row, bool marked) const {
+void ListViewControl::drawReportCells(HDC dc, const ListViewItem& item, const RECT& row, Mark mark) const {
     bool fullRow = extendedStyle_ & LVS_EX_FULLROWSELECT;
     int left = row.left;
     for (size_t index = 0; index < columns_.size(); ++index) {
         const Column& column = columns_[index];
         RECT cell{left + (index == 0 ? iconWidth() : 0), row.top, left + column.width, row.bottom};
         left += column.width;
-        bool highlighted = marked && (index == 0 || fullRow);
-        if (highlighted) StylePainter::fill(dc, cell, StylePainter::highlightColor);
+        bool highlighted = mark != Mark::none && (index == 0 || fullRow);
+        bool active = highlighted && mark == Mark::active;
+        if (highlighted) StylePainter::fill(dc, cell, active ? StylePainter::highlightColor : StylePainter::faceColor);
         RECT textRect{cell.left + 2, cell.top, cell.right - 2, cell.bottom};
-        COLORREF color = highlighted ? StylePainter::highlightTextColor : StylePainter::textColor;
+        COLORREF color = active ? StylePainter::highlightTextColor : StylePainter::textColor;
         StylePainter::drawLabel(dc, textRect, item.subItemText(int(index)),
                                 alignment(column.format) | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS, color);
     }

@@ -32,7 +32,10 @@ private:
     void penMove(const PenEvent& pen) override;
     void penUp(const PenEvent& pen) override;
     void captureLost() override;
-    bool keyDown(WPARAM virtualKey, bool alt) override { return !alt && key(virtualKey); }
+    bool keyDown(WPARAM virtualKey, bool alt) override;
+    // Typing the start of a label selects the next item it begins.
+    bool character(char16_t typed) override;
+    void focusChanged(bool gained) override;
     bool timer(UINT_PTR id) override;
     LRESULT ownMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -70,8 +73,16 @@ private:
     LRESULT insertColumn(int index, const LVCOLUMNW& column);
     LRESULT findItem(int start, const LVFINDINFOW& find) const;
     LRESULT setImageList(WPARAM which, HIMAGELIST list);
-    void setState(int index, UINT state, UINT mask);
+    // Each item's change is offered to the parent first (LVN_ITEMCHANGING), which may refuse it.
+    // False when the item's own change was refused.
+    bool setState(int index, UINT state, UINT mask);
+    bool offerChange(const ItemStateChange& change);
+    void madeChange(const ItemStateChange& change);
+    LRESULT notifyList(UINT code, int index, const ItemStateChange& change = {}, UINT changed = 0);
+    bool deleteItem(int index);
+    // The parent may answer LVN_DELETEALLITEMS with TRUE to hear no LVN_DELETEITEM after it.
     void deleteAll();
+    LRESULT sortItems(LPARAM context, PFNLVCOMPARE compare);
 
     struct PendingTap {
         int index = -1;
@@ -87,6 +98,7 @@ private:
     bool key(WPARAM virtualKey);
     void moveFocusTo(int index);
     void notifyItem(UINT code, int index, POINT at = {});
+    void focusChanged(bool gained) override;
     void scrollTo(int first);
     void ensureVisible(int index, bool partial);
 
@@ -105,8 +117,12 @@ private:
     void endLabelEdit(bool keep);
 
     void drawHeader(HDC dc, const RECT& client) const;
+    // A selection is shown in the active colours while the list has the focus (or edits the
+    // item's label), in the inactive ones with LVS_SHOWSELALWAYS, otherwise not at all.
+    enum class Mark { none, active, inactive };
+    Mark markOf(int index) const;
     void drawItem(HDC dc, int index, const RECT& rect) const;
-    void drawReportCells(HDC dc, const ListViewItem& item, const RECT& row, bool marked) const;
+    void drawReportCells(HDC dc, const ListViewItem& item, const RECT& row, Mark mark) const;
 
     ListViewModel model_;
     std::vector<Column> columns_;
@@ -122,6 +138,8 @@ private:
     TapAndHold gesture_;
     PendingTap pendingTap_;
     int labelEditIndex_ = -1;  // the item a tap will edit when no second tap follows
+    std::u16string typedPrefix_;
+    DWORD lastTypedAt_ = 0;
 };
 
 }  // namespace vlt::controls

@@ -72,48 +72,83 @@ void ListViewModel::setText(int index, int subItem, std::u16string text) {
     items_[size_t(index)]->setSubItemText(subItem, std::move(text));
 }
 
-void ListViewModel::setOneState(int index, UINT state, UINT mask, std::vector<ItemStateChange>& changes) {
-    ListViewItem& target = *items_[size_t(index)];
-    UINT next = (target.state & ~mask) | (state & mask);
-    if (next == target.state) return;
-    changes.push_back({index, target.state, next});
-    target.state = next;
-    if (next & LVIS_FOCUSED) focused_ = index;
-    else if (focused_ == index) focused_ = -1;
+void ListViewModel::changeOne(int index, UINT state, UINT mask, std::vector<ItemStateChange>& changes) const {
+    UINT held = items_[size_t(index)]->state;
+    UINT next = (held & ~mask) | (state & mask);
+    if (next != held) changes.push_back({index, held, next});
 }
 
-void ListViewModel::releaseOthers(int keep, UINT bits, std::vector<ItemStateChange>& changes) {
-    // One change a released item, even when it loses focus and selection together.
-    bool releaseFocus = bits & LVIS_FOCUSED;
-    bool releaseSelection = bits & LVIS_SELECTED && singleSelection_;
-    for (int i = 0; i < count() && (releaseFocus || releaseSelection); ++i) {
-        UINT held = items_[size_t(i)]->state;
-        UINT lost = (releaseFocus ? held & LVIS_FOCUSED : 0) | (releaseSelection ? held & LVIS_SELECTED : 0);
-        if (i != keep && lost) setOneState(i, 0, lost, changes);
+// As Win32 reports it: first each other item's selection, then the other item's focus, each a
+// change of its own even when one item loses both.
+void ListViewModel::releaseOthers(int keep, UINT bits, std::vector<ItemStateChange>& changes) const {
+    UINT focusHeld = valid(focused_) ? items_[size_t(focused_)]->state : 0;
+    if (bits & LVIS_SELECTED && singleSelection_) {
+        for (int i = 0; i < count(); ++i) {
+            UINT held = items_[size_t(i)]->state;
+            if (i == keep || !(held & LVIS_SELECTED)) continue;
+            changes.push_back({i, held, held & ~UINT(LVIS_SELECTED)});
+            if (i == focused_) focusHeld = changes.back().newState;
+        }
     }
+    if (bits & LVIS_FOCUSED && valid(focused_) && focused_ != keep)
+        changes.push_back({focused_, focusHeld, focusHeld & ~UINT(LVIS_FOCUSED)});
 }
 
-std::vector<ItemStateChange> ListViewModel::setState(int index, UINT state, UINT mask) {
+std::vector<ItemStateChange> ListViewModel::stateChanges(int index, UINT state, UINT mask) const {
     std::vector<ItemStateChange> changes;
     if (index == -1) {
         // Focus can rest on one item only, and a single-selection list selects at most one.
         UINT single = LVIS_FOCUSED | (singleSelection_ ? LVIS_SELECTED : 0);
         UINT spread = mask & ~(state & single);
-        for (int i = 0; i < count(); ++i) setOneState(i, state, spread, changes);
+        for (int i = 0; i < count(); ++i) changeOne(i, state, spread, changes);
         return changes;
     }
     if (!valid(index)) return changes;
     releaseOthers(index, state & mask, changes);
-    setOneState(index, state, mask, changes);
+    changeOne(index, state, mask, changes);
+    return changes;
+}
+
+void ListViewModel::apply(const ItemStateChange& change) {
+    if (!valid(change.index)) return;
+    // Only the bits the change turns, so a change refused before it leaves its bits alone.
+    UINT& state = items_[size_t(change.index)]->state;
+    UINT turned = change.oldState ^ change.newState;
+    state = (state & ~turned) | (change.newState & turned);
+    if (state & LVIS_FOCUSED) focused_ = change.index;
+    else if (focused_ == change.index) focused_ = -1;
+}
+
+std::vector<ItemStateChange> ListViewModel::setState(int index, UINT state, UINT mask) {
+    std::vector<ItemStateChange> changes = stateChanges(index, state, mask);
+    for (const ItemStateChange& change : changes) apply(change);
     return changes;
 }
 
 int ListViewModel::nextItem(int start, UINT flags) const {
     UINT wanted = flags & (LVNI_FOCUSED | LVNI_SELECTED);
-    if (wanted == LVNI_FOCUSED) return focused_ > start ? focused_ : -1;
+    auto matches = [this, wanted](int i) { return (items_[size_t(i)]->state & wanted) == wanted; };
+    // Only one item has the focus, wherever the search starts; it is not found from itself.
+    if (flags & LVNI_FOCUSED) return valid(focused_) && focused_ != start && matches(focused_) ? focused_ : -1;
+    if (flags & LVNI_ABOVE) {
+        for (int i = std::min(start, count()) - 1; i >= 0; --i)
+            if (matches(i)) return i;
+        return -1;
+    }
     for (int i = std::max(start + 1, 0); i < count(); ++i)
-        if ((items_[size_t(i)]->state & wanted) == wanted) return i;
+        if (matches(i)) return i;
     return -1;
+}
+
+void ListViewModel::sort(const std::function<int(LPARAM, LPARAM)>& compare) {
+    const ListViewItem* focusedItem = valid(focused_) ? items_[size_t(focused_)].get() : nullptr;
+    const ListViewItem* editedItem = valid(editing_) ? items_[size_t(editing_)].get() : nullptr;
+    std::stable_sort(items_.begin(), items_.end(),
+                     [&compare](const auto& a, const auto& b) { return compare(a->param, b->param) < 0; });
+    for (int i = 0; i < count(); ++i) {
+        if (items_[size_t(i)].get() == focusedItem) focused_ = i;
+        if (items_[size_t(i)].get() == editedItem) editing_ = i;
+    }
 }
 
 template <typename Match>

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,11 +49,18 @@ public:
     void setImage(int index, int image) { items_[size_t(index)]->image = image; }
     void setParam(int index, LPARAM param) { items_[size_t(index)]->param = param; }
 
-    // index -1 applies to every item. Focus and single selection move away from other items.
+    // The changes setting a state makes, unmade: the other items' first (focus and single
+    // selection move away from them), the item's own last. index -1 applies to every item.
+    std::vector<ItemStateChange> stateChanges(int index, UINT state, UINT mask) const;
+    void apply(const ItemStateChange& change);
+    // Makes every change of stateChanges at once and returns them.
     std::vector<ItemStateChange> setState(int index, UINT state, UINT mask);
     int focused() const { return focused_; }
-    // LVM_GETNEXTITEM: the first item after `start` (-1: from the top) with all `flags` states.
+    // LVM_GETNEXTITEM: the nearest item after `start` (-1: from the top) with all `flags` states,
+    // or before it with LVNI_ABOVE; with LVNI_FOCUSED, the focused item unless it is `start`.
     int nextItem(int start, UINT flags) const;
+    // In the caller's order of the items' data, equal items kept in their order.
+    void sort(const std::function<int(LPARAM, LPARAM)>& compare);
     // LVM_FINDITEMW by label, starting after `start`.
     int findText(int start, std::u16string_view text, bool partial, bool wrap) const;
     int findParam(int start, LPARAM param, bool wrap) const;
@@ -63,8 +71,8 @@ public:
 
 private:
     int sortedPosition(const std::u16string& text) const;
-    void setOneState(int index, UINT state, UINT mask, std::vector<ItemStateChange>& changes);
-    void releaseOthers(int keep, UINT bits, std::vector<ItemStateChange>& changes);
+    void changeOne(int index, UINT state, UINT mask, std::vector<ItemStateChange>& changes) const;
+    void releaseOthers(int keep, UINT bits, std::vector<ItemStateChange>& changes) const;
     template <typename Match>
     int findFrom(int start, bool wrap, Match match) const;
 

@@ -16,6 +16,9 @@ void runModal(HWND window, const std::function<bool()>& finished) {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
+    // Hidden first, as EndDialog does: the control holding the focus hears that it lost it while
+    // its dialog is still there.
+    if (IsWindow(window)) ShowWindow(window, SW_HIDE);
     if (IsWindow(window)) DestroyWindow(window);
 }
 

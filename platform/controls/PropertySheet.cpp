@@ -129,8 +129,8 @@ bool PropertySheet::showPage(int index) {
     Page& page = pages_[size_t(index)];
     bool onStrip = GetFocus() == tabs_;
     if (!page.window) {
-        DialogRequest request{page.info.hInstance, sheet_, page.info.pfnDlgProc, LPARAM(&page.info), false, WS_CHILD,
-                              pageStyleRemoved};
+        DialogRequest request{page.info.hInstance, sheet_, page.info.pfnDlgProc, LPARAM(&page.info),
+                              false, WS_CHILD | DS_CONTROL, pageStyleRemoved};
         page.window = buildDialog(page.dialogTemplate, request);
         if (!page.window) return false;
     }

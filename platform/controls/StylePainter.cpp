@@ -179,6 +179,12 @@ void StylePainter::listRow(HDC dc, const RECT& rect, std::u16string_view label, 
     drawLabel(dc, area, label, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS, color);
 }
 
+void StylePainter::inactiveListRow(HDC dc, const RECT& rect, std::u16string_view label) {
+    fill(dc, rect, faceColor);
+    RECT area{rect.left + 2, rect.top, rect.right - 2, rect.bottom};
+    drawLabel(dc, area, label, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS, textColor);
+}
+
 void StylePainter::headerItem(HDC dc, const RECT& rect, std::u16string_view label, UINT format) {
     fill(dc, rect, faceColor);
     raisedEdge(dc, rect);

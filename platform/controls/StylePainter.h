@@ -57,6 +57,8 @@ public:
     static void textRun(HDC dc, int x, int y, std::u16string_view run, bool selected, bool enabled);
     static void comboButton(HDC dc, const RECT& rect, bool pressed);
     static void listRow(HDC dc, const RECT& rect, std::u16string_view label, bool selected, bool enabled);
+    // A selection kept shown in a list that does not have the focus.
+    static void inactiveListRow(HDC dc, const RECT& rect, std::u16string_view label);
     static void headerItem(HDC dc, const RECT& rect, std::u16string_view label, UINT format);
     static void tab(HDC dc, const RECT& rect, std::u16string_view label, bool selected);
     static void tabPanel(HDC dc, const RECT& rect);

@@ -74,10 +74,14 @@ void TabControl::adjust(bool toWindow, RECT& rect) const {
     rect.bottom -= panelEdge;
 }
 
+void TabControl::assign(const TCITEMW& item, Tab& tab) {
+    if (item.mask & TCIF_TEXT) tab.text = item.pszText ? std::u16string(utf16View(item.pszText)) : std::u16string();
+    if (item.mask & TCIF_PARAM) tab.param = item.lParam;
+}
+
 LRESULT TabControl::insert(int index, const TCITEMW& item) {
     Tab tab;
-    if (item.mask & TCIF_TEXT && item.pszText) tab.text = utf16View(item.pszText);
-    if (item.mask & TCIF_PARAM) tab.param = item.lParam;
+    assign(item, tab);
     size_t at = std::min(size_t(std::max(0, index)), tabs_.size());
     tabs_.insert(tabs_.begin() + long(at), std::move(tab));
     if (selected_ >= int(at)) ++selected_;
@@ -94,6 +98,23 @@ LRESULT TabControl::read(int index, TCITEMW& item) const {
     return TRUE;
 }
 
+LRESULT TabControl::change(int index, const TCITEMW& item) {
+    if (index < 0 || size_t(index) >= tabs_.size()) return FALSE;
+    assign(item, tabs_[size_t(index)]);
+    invalidate();
+    return TRUE;
+}
+
+// Deleting the chosen tab leaves none chosen; the parent chooses another.
+LRESULT TabControl::erase(int index) {
+    if (index < 0 || size_t(index) >= tabs_.size()) return FALSE;
+    tabs_.erase(tabs_.begin() + index);
+    if (selected_ == index) selected_ = -1;
+    else if (selected_ > index) --selected_;
+    invalidate();
+    return TRUE;
+}
+
 bool TabControl::penDown(const PenEvent& pen) {
     choose(tabAt(pen.at));
     return false;
@@ -101,6 +122,11 @@ bool TabControl::penDown(const PenEvent& pen) {
 
 bool TabControl::keyDown(WPARAM virtualKey, bool alt) {
     if (alt) return false;
+    NMTCKEYDOWN info{};
+    info.hdr.code = TCN_KEYDOWN;
+    info.wVKey = WORD(virtualKey);
+    notify(info.hdr);
+    if (!IsWindow(window())) return true;
     if (virtualKey == VK_LEFT && selected_ > 0) choose(selected_ - 1);
     if (virtualKey == VK_RIGHT && size_t(selected_ + 1) < tabs_.size()) choose(selected_ + 1);
     return true;
@@ -110,6 +136,8 @@ LRESULT TabControl::ownMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case TCM_INSERTITEMW: return lParam ? insert(int(wParam), *reinterpret_cast<const TCITEMW*>(lParam)) : -1;
     case TCM_GETITEMW: return lParam ? read(int(wParam), *reinterpret_cast<TCITEMW*>(lParam)) : FALSE;
+    case TCM_SETITEMW: return lParam ? change(int(wParam), *reinterpret_cast<const TCITEMW*>(lParam)) : FALSE;
+    case TCM_DELETEITEM: return erase(int(wParam));
     case TCM_GETITEMCOUNT: return LRESULT(tabs_.size());
     case TCM_GETCURSEL: return selected_;
     case TCM_SETCURSEL: {

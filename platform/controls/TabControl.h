@@ -18,7 +18,7 @@ private:
     void draw(HDC dc, const RECT& client) const override;
     LRESULT dialogCode() const override { return DLGC_WANTARROWS; }
     bool penDown(const PenEvent& pen) override;
-    // Left and Right choose the neighbouring tab.
+    // The parent hears of every key (TCN_KEYDOWN); Left and Right choose the neighbouring tab.
     bool keyDown(WPARAM virtualKey, bool alt) override;
     void focusChanged(bool) override { invalidateStrip(); }
     LRESULT ownMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -28,6 +28,7 @@ private:
         LPARAM param = 0;
     };
 
+    static void assign(const TCITEMW& item, Tab& tab);
     int stripHeight() const;
     RECT tabRect(int index) const;
     void invalidateStrip() const;
@@ -35,6 +36,8 @@ private:
     void choose(int index);
     LRESULT insert(int index, const TCITEMW& item);
     LRESULT read(int index, TCITEMW& item) const;
+    LRESULT change(int index, const TCITEMW& item);
+    LRESULT erase(int index);
     void adjust(bool toWindow, RECT& rect) const;
 
     std::vector<Tab> tabs_;

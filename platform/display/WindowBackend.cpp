@@ -17,8 +17,10 @@ std::string windowLibraryPath() {
 }  // namespace
 
 std::unique_ptr<DisplayBackend> openWindowBackend(const WindowSetup& setup, std::string& error) {
-    // Never closed: the back-end's code runs until the process ends.
-    void* library = dlopen(windowLibraryPath().c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Never closed: the back-end's code runs until the process ends. Bound lazily: binding at
+    // once would resolve every function of SDL and the forty libraries it pulls in (sound,
+    // codecs, Wayland), most never called, before the first frame.
+    void* library = dlopen(windowLibraryPath().c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (!library) {
         error = dlerror();
         return nullptr;

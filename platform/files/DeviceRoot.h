@@ -32,6 +32,8 @@ struct DiskSpace {
 };
 using DiskSpaceSource = std::function<std::optional<DiskSpace>(const std::string& hostPath)>;
 void setDiskSpaceSource(DiskSpaceSource source);  // empty function = statvfs (the default)
+// The default source, for a source that answers only some folders itself.
+std::optional<DiskSpace> fileSystemSpace(const std::string& hostPath);
 
 // Find handles open right now.
 int openFindCount();

@@ -2,7 +2,7 @@
 
 #include "files/DevicePath.h"
 #include "files/DeviceRoot.h"
-#include "files/HostFolder.h"
+#include "files/NativeFolder.h"
 #include "runtime/CaseFold.h"
 
 #include <algorithm>
@@ -16,11 +16,11 @@ bool isHiddenByCard(std::u16string_view name) {
                        [&](const auto& card) { return compareIgnoringCase(card.first, name) == 0; });
 }
 
-std::optional<DeviceEntry> describeChild(const ResolvedPath& folder, const std::string& hostName) {
-    const auto name = deviceNameOf(hostName);
+std::optional<DeviceEntry> describeChild(const ResolvedPath& folder, const std::string& nativeName) {
+    const auto name = deviceNameOf(nativeName);
     if (!name) return std::nullopt;
     if (folder.place == ResolvedPath::Place::DeviceRoot && isHiddenByCard(*name)) return std::nullopt;
-    const std::string hostPath = folder.hostPath + "/" + hostName;
+    const std::string hostPath = folder.hostPath + "/" + nativeName;
     return describeListedEntry(hostPath, *name, [&] { return staysInside(hostPath, folder.boundary); });
 }
 
@@ -32,7 +32,7 @@ void appendCards(std::vector<DeviceEntry>& entries) {
 }  // namespace
 
 std::optional<DeviceEntry> describeCard(const std::u16string& name, const std::string& hostPath) {
-    auto card = describeHostEntry(hostPath, name);
+    auto card = describeNativeEntry(hostPath, name);
     if (!card || !(card->attributes & FILE_ATTRIBUTE_DIRECTORY)) return std::nullopt;
     card->attributes = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_TEMPORARY;
     return card;
@@ -40,8 +40,8 @@ std::optional<DeviceEntry> describeCard(const std::u16string& name, const std::s
 
 std::optional<std::vector<DeviceEntry>> listFolder(const ResolvedPath& folder) {
     std::vector<DeviceEntry> entries;
-    const bool opened = forEachHostName(folder.hostPath, [&](const std::string& hostName) {
-        if (auto entry = describeChild(folder, hostName)) entries.push_back(std::move(*entry));
+    const bool opened = forEachNativeName(folder.hostPath, [&](const std::string& nativeName) {
+        if (auto entry = describeChild(folder, nativeName)) entries.push_back(std::move(*entry));
     });
     if (!opened) return std::nullopt;
     if (folder.place == ResolvedPath::Place::DeviceRoot) appendCards(entries);

@@ -1,7 +1,7 @@
 // The entries of one device folder, as FindFirstFileW walks them.
 #pragma once
 
-#include "files/HostEntry.h"
+#include "files/NativeEntry.h"
 #include "files/PathResolver.h"
 
 #include <vector>
@@ -14,7 +14,7 @@ namespace vlt::files {
 // Null, with errno set, when the folder cannot be read.
 std::optional<std::vector<DeviceEntry>> listFolder(const ResolvedPath& folder);
 
-// The card folder "\name" as the root lists it; null when its host folder is gone.
+// The card folder "\name" as the root lists it; null when its native folder is gone.
 std::optional<DeviceEntry> describeCard(const std::u16string& name, const std::string& hostPath);
 
 }  // namespace vlt::files

@@ -9,19 +9,19 @@ namespace {
 
 DiskSpaceSource customSource;
 
-std::optional<DiskSpace> statvfsSpace(const std::string& hostPath) {
+}  // namespace
+
+std::optional<DiskSpace> fileSystemSpace(const std::string& hostPath) {
     struct statvfs info;
     if (statvfs(hostPath.c_str(), &info) != 0) return std::nullopt;
     const uint64_t unit = info.f_frsize;
     return DiskSpace{info.f_bavail * unit, info.f_blocks * unit, info.f_bfree * unit};
 }
 
-}  // namespace
-
 void setDiskSpaceSource(DiskSpaceSource source) { customSource = std::move(source); }
 
 std::optional<DiskSpace> diskSpaceOf(const std::string& hostPath) {
-    return customSource ? customSource(hostPath) : statvfsSpace(hostPath);
+    return customSource ? customSource(hostPath) : fileSystemSpace(hostPath);
 }
 
 }  // namespace vlt::files

@@ -43,7 +43,7 @@ bool isMountPoint(const ResolvedPath& path) { return path.place != ResolvedPath:
 std::optional<DWORD> attributesOf(const ResolvedPath& path) {
     if (path.place == ResolvedPath::Place::DeviceRoot) return DWORD(FILE_ATTRIBUTE_DIRECTORY);
     const auto entry = path.place == ResolvedPath::Place::CardRoot ? describeCard(u"", path.hostPath)
-                                                                    : describeHostEntry(path.hostPath, u"");
+                                                                    : describeNativeEntry(path.hostPath, u"");
     if (!entry) return std::nullopt;
     return entry->attributes;
 }

@@ -1,11 +1,11 @@
 // _wfopen and GetTempPathW: device files as C streams, and where temporary ones go.
+#include "disk/RegularFile.h"
 #include "files/PathResolver.h"
 #include "runtime/Utf.h"
 
 #include <windows.h>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -41,14 +41,12 @@ std::optional<StreamMode> streamMode(std::u16string_view mode) {
 
 // Non-blocking, so a FIFO of that name cannot stall the caller before it is refused.
 FILE* openRegularStream(const std::string& hostPath, const StreamMode& mode) {
-    const int fd = open(hostPath.c_str(), mode.openFlags | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0) return nullptr;
-    struct stat info;
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        close(fd);
-        errno = EACCES;
+    disk::RegularFile file(hostPath, mode.openFlags);
+    if (!file.isOpen()) {
+        errno = file.kind() != 0 ? EACCES : file.error();
         return nullptr;
     }
+    const int fd = file.release();
     FILE* stream = fdopen(fd, mode.text.c_str());
     if (!stream) close(fd);
     return stream;

@@ -2,7 +2,7 @@
 
 #include "files/DevicePath.h"
 #include "files/DeviceRoot.h"
-#include "files/HostFolder.h"
+#include "files/NativeFolder.h"
 #include "runtime/CaseFold.h"
 #include "runtime/Utf.h"
 
@@ -42,7 +42,7 @@ bool isSymlink(const std::string& hostPath) {
 std::optional<std::string> findIgnoringCase(const std::string& folder, std::u16string_view wanted) {
     const std::u16string wantedFolded = foldCase(wanted);
     std::optional<std::string> found;
-    forEachHostName(folder, [&](const std::string& name) {
+    forEachNativeName(folder, [&](const std::string& name) {
         const auto shown = deviceNameOf(name);
         if (shown && foldCase(*shown) == wantedFolded && (!found || name < *found)) found = name;
     });

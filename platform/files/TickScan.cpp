@@ -1,13 +1,10 @@
 #include "files/TickScan.h"
 
+#include "disk/FileStamp.h"
 #include "files/DirectoryListing.h"
 #include "files/DiskSpaceQuery.h"
 
-#include <sys/stat.h>
-
-#include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <map>
 #include <utility>
 
@@ -20,33 +17,11 @@ using CardList = std::vector<std::pair<std::u16string, std::string>>;
 // Disk usage changes in real time, so a reading stays good for a real second however fast a
 // virtual clock runs.
 constexpr auto kReuseFor = std::chrono::seconds(1);
-// Times are as coarse as two seconds on some file systems, so a folder changed that recently
-// may change again without its time moving.
-constexpr time_t kCoarsestTimes = 2;
-
-struct FolderState {
-    bool exists = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-    timespec modified{}, changed{};
-
-    bool operator==(const FolderState& other) const {
-        auto same = [](const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; };
-        return exists == other.exists && device == other.device && inode == other.inode &&
-               same(modified, other.modified) && same(changed, other.changed);
-    }
-};
-
-FolderState stateOf(const std::string& hostPath) {
-    struct stat info;
-    if (stat(hostPath.c_str(), &info) != 0) return {};
-    return {true, info.st_dev, info.st_ino, info.st_mtim, info.st_ctim};
-}
 
 struct Scan {
     std::string rootPath;
     CardList cards;
-    std::vector<FolderState> folders;  // the root, then each card
+    std::vector<disk::FileStamp> folders;  // the root, then each card
     Clock::time_point taken;
     std::optional<std::vector<DeviceEntry>> rootListing;
     std::map<std::string, std::optional<DiskSpace>> diskSpace;
@@ -55,25 +30,25 @@ struct Scan {
 int scopes = 0;
 std::optional<Scan> lastScan;
 
-std::vector<FolderState> foldersOf(const std::string& rootPath, const CardList& cards) {
-    std::vector<FolderState> folders{stateOf(rootPath)};
-    for (const auto& card : cards) folders.push_back(stateOf(card.second));
+std::vector<disk::FileStamp> foldersOf(const std::string& rootPath, const CardList& cards) {
+    std::vector<disk::FileStamp> folders{disk::FileStamp::of(rootPath)};
+    for (const auto& card : cards) folders.push_back(disk::FileStamp::of(card.second));
     return folders;
 }
 
-bool changedJustNow(const std::vector<FolderState>& folders) {
-    const time_t now = std::time(nullptr);
-    return std::any_of(folders.begin(), folders.end(),
-                       [&](const FolderState& folder) { return now - folder.modified.tv_sec <= kCoarsestTimes; });
+bool mayDiffer(const std::vector<disk::FileStamp>& seen, const std::vector<disk::FileStamp>& now) {
+    if (seen.size() != now.size()) return true;
+    for (size_t i = 0; i < seen.size(); ++i)
+        if (seen[i].mayDifferFrom(now[i])) return true;
+    return false;
 }
 
 // The scan this tick may reuse, started afresh when anything it saw can have changed.
 Scan& currentScan(const std::string& rootPath) {
     CardList mapped = cards();
-    std::vector<FolderState> folders = foldersOf(rootPath, mapped);
+    std::vector<disk::FileStamp> folders = foldersOf(rootPath, mapped);
     const bool reusable = lastScan && lastScan->rootPath == rootPath && lastScan->cards == mapped &&
-                          lastScan->folders == folders && Clock::now() - lastScan->taken < kReuseFor &&
-                          !changedJustNow(folders);
+                          !mayDiffer(lastScan->folders, folders) && Clock::now() - lastScan->taken < kReuseFor;
     if (!reusable) lastScan = Scan{rootPath, std::move(mapped), std::move(folders), Clock::now(), {}, {}};
     return *lastScan;
 }

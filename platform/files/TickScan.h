@@ -7,7 +7,7 @@
 #pragma once
 
 #include "files/DeviceRoot.h"
-#include "files/HostEntry.h"
+#include "files/NativeEntry.h"
 #include "files/PathResolver.h"
 
 #include <optional>

@@ -17,5 +17,6 @@ std::string baseFolder(const char* variable, const char* underHome) {
 std::string xdgConfigHome() { return baseFolder("XDG_CONFIG_HOME", ".config"); }
 std::string xdgDataHome() { return baseFolder("XDG_DATA_HOME", ".local/share"); }
 std::string xdgStateHome() { return baseFolder("XDG_STATE_HOME", ".local/state"); }
+std::string xdgCacheHome() { return baseFolder("XDG_CACHE_HOME", ".cache"); }
 
 }  // namespace vlt::files

@@ -41,6 +41,7 @@
 #define NM_RCLICK ((UINT)(NM_FIRST - 5))
 #define NM_SETFOCUS ((UINT)(NM_FIRST - 7))
 #define NM_KILLFOCUS ((UINT)(NM_FIRST - 8))
+#define NM_CUSTOMDRAW ((UINT)(NM_FIRST - 12))
 
 // ---- Image lists ----
 #define ILC_MASK 0x0001
@@ -83,6 +84,7 @@ VLT_API BOOL ImageList_Draw(HIMAGELIST list, int index, HDC dc, int x, int y, UI
 #define LVM_GETCOUNTPERPAGE (LVM_FIRST + 40)
 #define LVM_SETITEMSTATE (LVM_FIRST + 43)
 #define LVM_GETITEMSTATE (LVM_FIRST + 44)
+#define LVM_SORTITEMS (LVM_FIRST + 48)
 #define LVM_GETSELECTEDCOUNT (LVM_FIRST + 50)
 #define LVM_SETEXTENDEDLISTVIEWSTYLE (LVM_FIRST + 54)
 #define LVM_GETEXTENDEDLISTVIEWSTYLE (LVM_FIRST + 55)
@@ -194,6 +196,8 @@ typedef struct tagLVKEYDOWN { NMHDR hdr; WORD wVKey; UINT flags; } NMLVKEYDOWN, 
 #pragma pack(pop)
 typedef NMLVKEYDOWN LV_KEYDOWN;
 
+typedef int(CALLBACK* PFNLVCOMPARE)(LPARAM, LPARAM, LPARAM);
+
 typedef struct tagLVDISPINFOW { NMHDR hdr; LVITEMW item; } NMLVDISPINFOW, *LPNMLVDISPINFOW;
 typedef NMLVDISPINFOW LV_DISPINFO;
 typedef NMLVDISPINFOW NMLVDISPINFO;
@@ -201,6 +205,7 @@ typedef NMLVDISPINFOW NMLVDISPINFO;
 // ---- Tab control ----
 #define TCM_FIRST 0x1300
 #define TCM_GETITEMCOUNT (TCM_FIRST + 4)
+#define TCM_DELETEITEM (TCM_FIRST + 8)
 #define TCM_DELETEALLITEMS (TCM_FIRST + 9)
 #define TCM_GETCURSEL (TCM_FIRST + 11)
 #define TCM_SETCURSEL (TCM_FIRST + 12)
@@ -211,6 +216,7 @@ typedef NMLVDISPINFOW NMLVDISPINFO;
 #define TCIF_TEXT 0x0001
 #define TCIF_PARAM 0x0008
 #define TCN_FIRST (0U - 550U)
+#define TCN_KEYDOWN (TCN_FIRST - 0)
 #define TCN_SELCHANGE (TCN_FIRST - 1)
 #define TCN_SELCHANGING (TCN_FIRST - 2)
 
@@ -218,6 +224,10 @@ typedef struct tagTCITEMW {
     UINT mask; DWORD dwState; DWORD dwStateMask; LPWSTR pszText; int cchTextMax; int iImage; LPARAM lParam;
 } TCITEMW, *LPTCITEMW;
 typedef TCITEMW TCITEM;
+
+#pragma pack(push, 1)
+typedef struct tagTCKEYDOWN { NMHDR hdr; WORD wVKey; UINT flags; } NMTCKEYDOWN;
+#pragma pack(pop)
 
 // ---- Property sheets ----
 #define PSP_DEFAULT 0x0000
@@ -289,5 +299,12 @@ VLT_API BOOL DestroyPropertySheetPage(HPROPSHEETPAGE page);
 VLT_API INT_PTR PropertySheetW(LPCPROPSHEETHEADERW header);
 
 VLT_API void InitCommonControls();
+
+#define ICC_LISTVIEW_CLASSES 0x00000001
+#define ICC_TAB_CLASSES 0x00000008
+#define ICC_STANDARD_CLASSES 0x00004000
+typedef struct tagINITCOMMONCONTROLSEX { DWORD dwSize; DWORD dwICC; } INITCOMMONCONTROLSEX, *LPINITCOMMONCONTROLSEX;
+// Every class is registered whatever dwICC asks for; only a wrong size is refused.
+VLT_API BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* init);
 
 #endif  // RC_INVOKED

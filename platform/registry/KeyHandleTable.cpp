@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "registry/OpenKeys.h"
+#include "runtime/CaseFold.h"
 
 namespace vlt::registry {
 
@@ -12,7 +13,7 @@ KeyHandleTable& KeyHandleTable::instance() {
 }
 
 HKEY KeyHandleTable::open(std::u16string path) {
-    auto key = std::make_unique<OpenKey>(OpenKey{std::move(path)});
+    auto key = std::make_unique<OpenKey>(OpenKey{std::move(path), false});
     HKEY handle = reinterpret_cast<HKEY>(key.get());
     std::lock_guard lock(mutex_);
     keys_.emplace(handle, std::move(key));
@@ -31,6 +32,19 @@ std::optional<std::u16string> KeyHandleTable::pathOf(HKEY key) const {
     auto found = keys_.find(key);
     if (found == keys_.end()) return std::nullopt;
     return found->second->path;
+}
+
+bool KeyHandleTable::isDeleted(HKEY key) const {
+    std::lock_guard lock(mutex_);
+    auto found = keys_.find(key);
+    return found != keys_.end() && found->second->deleted;
+}
+
+void KeyHandleTable::markDeleted(std::u16string_view path) {
+    std::lock_guard lock(mutex_);
+    for (auto& [handle, key] : keys_) {
+        if (compareIgnoringCase(key->path, path) == 0) key->deleted = true;
+    }
 }
 
 bool KeyHandleTable::close(HKEY key) {

@@ -1,10 +1,13 @@
-// Open registry keys: each handle names a key by its full path.
+// Open registry keys: each handle names a key by its full path, and stays bound to the key it
+// opened: once that key is deleted through any handle, a key made again under the same path is
+// another key.
 #pragma once
 
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include <win/types.h>
@@ -19,12 +22,17 @@ public:
     // The path behind an open handle or a persistent predefined root; nullopt for anything else.
     std::optional<std::u16string> pathOf(HKEY key) const;
     static std::optional<std::u16string> predefinedPath(HKEY key);
+    bool isDeleted(HKEY key) const;
+    // Every open handle to the key of that path (names compared ignoring case) now names a
+    // deleted key.
+    void markDeleted(std::u16string_view path);
     bool close(HKEY key);
     int openCount() const;
 
 private:
     struct OpenKey {
         std::u16string path;
+        bool deleted = false;
     };
 
     mutable std::mutex mutex_;

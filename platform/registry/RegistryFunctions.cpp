@@ -3,45 +3,31 @@
 #include <memory>
 #include <string>
 
+#include "registry/KeyAccess.h"
 #include "registry/KeyHandleTable.h"
 #include "registry/RegistryLimits.h"
 #include "registry/RegistryStore.h"
 #include "runtime/Utf.h"
 
 using vlt::registry::KeyHandleTable;
+using vlt::registry::NamedKey;
 using vlt::registry::RegistryStore;
 using vlt::registry::RegistryTree;
 using vlt::registry::RegistryValue;
+using vlt::registry::keyExists;
+using vlt::registry::nameKey;
 
 namespace {
 
-bool isRootPath(std::u16string_view path) { return path.find(u'\\') == std::u16string_view::npos; }
-
-// The full path of key\subKey; a null or empty subKey names the key itself. A path the
-// registry file could not hold is refused with the limit's error.
-LONG resolve(HKEY key, LPCWSTR subKey, std::u16string& path) {
-    auto base = KeyHandleTable::instance().pathOf(key);
-    if (!base) return ERROR_INVALID_HANDLE;
-    std::u16string_view relative = vlt::utf16View(subKey);
-    if (relative.ends_with(u'\\')) relative.remove_suffix(1);
-    path = *base;
-    if (relative.empty()) return ERROR_SUCCESS;
-    path += u'\\';
-    path += relative;
-    auto problem = vlt::registry::keyPathProblem(path);
-    return problem ? problem->error : ERROR_SUCCESS;
-}
-
-bool keyExists(const RegistryTree& tree, std::u16string_view path) { return isRootPath(path) || tree.findKey(path); }
-
 // Edits the values of the key behind a handle. Edits through an opened key reach the file
 // together when it is flushed or closed, so a setting of several values is never half saved;
-// the roots are never closed, so edits through them are saved at once.
+// the roots are never closed, so edits through them are saved at once. Edits still waiting
+// when their key is deleted go with it, and never reach a key made again under its name.
 LONG changeValues(HKEY key, std::function<LONG(RegistryTree&, const std::u16string&)> edit) {
-    std::u16string path;
-    if (LONG status = resolve(key, nullptr, path)) return status;
-    auto editKey = [path, edit = std::move(edit)](RegistryTree& tree) -> int32_t {
-        if (!keyExists(tree, path)) return ERROR_KEY_DELETED;
+    NamedKey named;
+    if (LONG status = nameKey(key, nullptr, named)) return status;
+    auto editKey = [key, path = named.path, edit = std::move(edit)](RegistryTree& tree) -> int32_t {
+        if (!keyExists(tree, path) || KeyHandleTable::instance().isDeleted(key)) return ERROR_KEY_DELETED;
         return edit(tree, path);
     };
     if (KeyHandleTable::predefinedPath(key)) return RegistryStore::instance().change(editKey);
@@ -50,55 +36,66 @@ LONG changeValues(HKEY key, std::function<LONG(RegistryTree&, const std::u16stri
 
 }  // namespace
 
+// A handle whose key was deleted leaves *result as it was; other failures set it to null.
 VLT_API LONG RegOpenKeyExW(HKEY key, LPCWSTR subKey, DWORD, REGSAM, HKEY* result) {
     if (!result) return ERROR_INVALID_PARAMETER;
-    std::u16string path;
-    if (LONG status = resolve(key, subKey, path)) return status;
-    bool exists = false;
-    RegistryStore::instance().read([&](const RegistryTree& tree) { exists = keyExists(tree, path); });
-    if (!exists) return ERROR_FILE_NOT_FOUND;
-    *result = KeyHandleTable::instance().open(std::move(path));
-    return ERROR_SUCCESS;
+    if (KeyHandleTable::instance().isDeleted(key)) return ERROR_KEY_DELETED;
+    *result = nullptr;
+    NamedKey named;
+    if (LONG status = nameKey(key, subKey, named)) return status;
+    LONG status = ERROR_SUCCESS;
+    RegistryStore::instance().read([&](const RegistryTree& tree) {
+        if (!keyExists(tree, named.handlePath)) status = ERROR_KEY_DELETED;
+        else if (!keyExists(tree, named.path)) status = ERROR_FILE_NOT_FOUND;
+    });
+    if (status == ERROR_SUCCESS) *result = KeyHandleTable::instance().open(std::move(named.path));
+    return status;
 }
 
 VLT_API LONG RegCreateKeyExW(HKEY key, LPCWSTR subKey, DWORD, LPWSTR, DWORD, REGSAM, LPSECURITY_ATTRIBUTES,
                              HKEY* result, LPDWORD disposition) {
     if (!result) return ERROR_INVALID_PARAMETER;
-    std::u16string path;
-    if (LONG status = resolve(key, subKey, path)) return status;
+    if (KeyHandleTable::instance().isDeleted(key)) return ERROR_KEY_DELETED;
+    *result = nullptr;
+    NamedKey named;
+    if (LONG status = nameKey(key, subKey, named)) return status;
     auto created = std::make_shared<bool>(false);
-    LONG status = RegistryStore::instance().change([created, path](RegistryTree& tree) -> int32_t {
-        *created = !keyExists(tree, path) && tree.createKey(path);
+    LONG status = RegistryStore::instance().change([created, named](RegistryTree& tree) -> int32_t {
+        if (!keyExists(tree, named.handlePath)) return ERROR_KEY_DELETED;
+        *created = !keyExists(tree, named.path) && tree.createKey(named.path);
         return ERROR_SUCCESS;
     });
     if (status != ERROR_SUCCESS) return status;
     if (disposition) *disposition = *created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
-    *result = KeyHandleTable::instance().open(std::move(path));
+    *result = KeyHandleTable::instance().open(std::move(named.path));
     return ERROR_SUCCESS;
 }
 
-VLT_API LONG RegQueryValueExW(HKEY key, LPCWSTR valueName, LPDWORD, LPDWORD type, LPBYTE data, LPDWORD dataBytes) {
-    if (data && !dataBytes) return ERROR_INVALID_PARAMETER;
-    std::u16string path;
-    if (LONG status = resolve(key, nullptr, path)) return status;
+// The type and the size are reported even when the data does not fit.
+VLT_API LONG RegQueryValueExW(HKEY key, LPCWSTR valueName, LPDWORD reserved, LPDWORD type, LPBYTE data,
+                              LPDWORD dataBytes) {
+    if (reserved || (data && !dataBytes)) return ERROR_INVALID_PARAMETER;
+    NamedKey named;
+    if (LONG status = nameKey(key, nullptr, named)) return status;
     LONG status = ERROR_SUCCESS;
     RegistryStore::instance().read([&](const RegistryTree& tree) {
-        const RegistryValue* value = tree.findValue(path, vlt::utf16View(valueName));
+        const RegistryValue* value = tree.findValue(named.path, vlt::utf16View(valueName));
         if (!value) {
-            status = keyExists(tree, path) ? ERROR_FILE_NOT_FOUND : ERROR_KEY_DELETED;
+            status = keyExists(tree, named.path) ? ERROR_FILE_NOT_FOUND : ERROR_KEY_DELETED;
             return;
         }
         if (type) *type = value->type;
-        DWORD needed = DWORD(value->data.size());
+        const std::vector<uint8_t> bytes = returnedBytes(*value);
+        DWORD needed = DWORD(bytes.size());
         if (data && needed > *dataBytes) status = ERROR_MORE_DATA;
-        else if (data) std::copy(value->data.begin(), value->data.end(), data);
+        else if (data) std::copy(bytes.begin(), bytes.end(), data);
         if (dataBytes) *dataBytes = needed;
     });
     return status;
 }
 
 VLT_API LONG RegSetValueExW(HKEY key, LPCWSTR valueName, DWORD, DWORD type, const BYTE* data, DWORD dataBytes) {
-    if (!data && dataBytes) return ERROR_INVALID_PARAMETER;
+    if (!data && dataBytes) return ERROR_NOACCESS;
     std::u16string_view name = vlt::utf16View(valueName);
     if (auto problem = vlt::registry::valueNameProblem(name)) return problem->error;
     RegistryValue value{std::u16string(name), type, std::vector<uint8_t>(data, data + dataBytes)};
@@ -116,20 +113,25 @@ VLT_API LONG RegDeleteValueW(HKEY key, LPCWSTR valueName) {
     });
 }
 
+// Only a key without subkeys goes; every handle open on it then names a deleted key.
 VLT_API LONG RegDeleteKeyW(HKEY key, LPCWSTR subKey) {
-    std::u16string path;
-    if (LONG status = resolve(key, subKey, path)) return status;
-    if (isRootPath(path)) return ERROR_ACCESS_DENIED;
-    return RegistryStore::instance().change([path](RegistryTree& tree) -> int32_t {
-        if (!tree.findKey(path)) return ERROR_FILE_NOT_FOUND;
-        if (tree.hasSubkeys(path)) return ERROR_ACCESS_DENIED;
-        tree.deleteKey(path);
+    NamedKey named;
+    if (LONG status = nameKey(key, subKey, named)) return status;
+    if (named.path.find(u'\\') == std::u16string::npos) return ERROR_ACCESS_DENIED;
+    LONG status = RegistryStore::instance().change([named](RegistryTree& tree) -> int32_t {
+        if (!keyExists(tree, named.handlePath)) return ERROR_KEY_DELETED;
+        if (!tree.findKey(named.path)) return ERROR_FILE_NOT_FOUND;
+        if (tree.hasSubkeys(named.path)) return ERROR_ACCESS_DENIED;
+        tree.deleteKey(named.path);
         return ERROR_SUCCESS;
     });
+    if (status == ERROR_SUCCESS) KeyHandleTable::instance().markDeleted(named.path);
+    return status;
 }
 
 VLT_API LONG RegFlushKey(HKEY key) {
     if (!KeyHandleTable::instance().pathOf(key)) return ERROR_INVALID_HANDLE;
+    if (KeyHandleTable::instance().isDeleted(key)) return ERROR_KEY_DELETED;
     return RegistryStore::instance().flush(key);
 }
 

@@ -11,9 +11,11 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <utility>
 
 #include <windows.h>
 
+#include "disk/RegularFile.h"
 #include "registry/AtomicFile.h"
 #include "registry/FileLock.h"
 #include "registry/RegFileParser.h"
@@ -30,28 +32,9 @@ constexpr auto lockPatience = std::chrono::milliseconds(1000);
 
 std::string systemError() { return std::strerror(errno); }
 
-// The bytes of the file, or nullopt when reading failed or it grew past the limit.
-std::optional<std::string> readAtMost(int descriptor, off_t sizeHint) {
-    std::string contents;
-    contents.reserve(size_t(sizeHint));
-    char buffer[65536];
-    for (;;) {
-        ssize_t got = ::read(descriptor, buffer, sizeof buffer);
-        if (got == 0) return contents;
-        if (got < 0 && errno != EINTR) return std::nullopt;
-        if (got > 0) contents.append(buffer, size_t(got));
-        if (contents.size() > maxFileBytes) {
-            errno = EFBIG;
-            return std::nullopt;
-        }
-    }
-}
-
 std::string describeNonRegular(mode_t mode) {
     if (S_ISDIR(mode)) return "is a folder, not a file";
-    if (S_ISFIFO(mode)) return "is a pipe, not a regular file";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "is a device, not a regular file";
-    return "is not a regular file";
+    return "is " + disk::notRegularReason(mode);
 }
 
 // "FILE.broken-YYYYMMDD-HHMMSS" beside the file, with a number added when that name is taken.
@@ -223,13 +206,6 @@ RegistryStore::SingleLook::~SingleLook() {
     if (--store.singleLooks_ == 0) store.lookedOnce_ = false;
 }
 
-RegistryStore::FileIdentity RegistryStore::identityOf(const std::string& path) {
-    struct stat status;
-    if (::stat(path.c_str(), &status) != 0) return {};
-    return {true,           status.st_dev,          status.st_ino,           status.st_mode,
-            status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
-}
-
 void RegistryStore::refresh(Look look) {
     std::string path = storePath();
     if (path != path_) {
@@ -244,54 +220,69 @@ void RegistryStore::refresh(Look look) {
     }
     if (look == Look::OncePerSingleLook && singleLooks_ > 0 && lookedOnce_) return;
     lookedOnce_ = singleLooks_ > 0;
-    FileIdentity identity = identityOf(path_);
-    if (identity == loaded_ || (problem_ && identity == problem_->identity)) return;
-    std::optional<FileIdentity> before = loaded_;
-    reload(identity);
+    disk::FileStamp stamp = disk::FileStamp::of(path_);
+    if (!mayHaveChanged(stamp)) return;
+    std::optional<disk::FileStamp> before = loaded_;
+    const bool keysChanged = reload(stamp);
     rebuildView();
-    if (before && loaded_ != before) ++changesFromDisk_;
+    if (before && (loaded_ != before || keysChanged)) ++changesFromDisk_;
+}
+
+// Whether the file may hold other than what was last read from it, or failed to be.
+bool RegistryStore::mayHaveChanged(const disk::FileStamp& now) const {
+    if (loaded_) return loaded_->mayDifferFrom(now);
+    if (problem_) return problem_->stamp.mayDifferFrom(now);
+    return true;
 }
 
 // Only a regular file of bounded size is read, without waiting on it. A file that cannot be
-// used leaves the keys as they were.
-void RegistryStore::reload(const FileIdentity& identity) {
-    if (!identity.exists) {
+// used leaves the keys as they were. True when the keys changed.
+bool RegistryStore::reload(const disk::FileStamp& stamp) {
+    auto fail = [this](const disk::FileStamp& seen, const std::string& why, bool canSetAside) {
+        noteProblem(seen, path_ + why, canSetAside);
+        return false;
+    };
+    const std::optional<size_t> hashBefore = std::exchange(readHash_, std::nullopt);
+    if (!stamp.exists()) {
+        const bool hadKeys = !(saved_ == RegistryTree{});
         saved_ = {};
-        loaded_ = identity;
+        loaded_ = stamp;
         problem_.reset();
-        return;
+        return hadKeys;
     }
-    if (!S_ISREG(identity.mode)) return noteProblem(identity, path_ + " " + describeNonRegular(identity.mode), false);
-    int descriptor = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) return noteProblem(identity, path_ + " cannot be read (" + systemError() + ")", true);
-    struct stat status;
-    std::optional<std::string> contents;
-    bool regular = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
-    if (regular && size_t(status.st_size) <= maxFileBytes) contents = readAtMost(descriptor, status.st_size);
-    int readError = errno;
-    ::close(descriptor);
-    if (!regular) return noteProblem(identity, path_ + " " + describeNonRegular(status.st_mode), false);
-    FileIdentity opened{true,           status.st_dev,          status.st_ino,           status.st_mode,
-                        status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
-    if (size_t(status.st_size) > maxFileBytes || (!contents && readError == EFBIG)) {
-        return noteProblem(opened, path_ + " is larger than 128 MiB", true);
+    if (!S_ISREG(stamp.mode())) return fail(stamp, " " + describeNonRegular(stamp.mode()), false);
+    disk::RegularFile file(path_);
+    if (file.kind() != 0) return fail(stamp, " " + describeNonRegular(file.kind()), false);
+    if (!file.isOpen()) return fail(stamp, " cannot be read (" + std::string(std::strerror(file.error())) + ")", true);
+    std::optional<std::string> contents = file.readText(maxFileBytes);
+    if (!contents && file.error() == EFBIG) return fail(file.stamp(), " is larger than 128 MiB", true);
+    if (!contents) return fail(file.stamp(), " cannot be read (" + std::string(std::strerror(file.error())) + ")", true);
+    // Read again only because its times were too recent to tell: the same bytes need no parsing.
+    readHash_ = std::hash<std::string>{}(*contents);
+    disk::FileStamp* lastRead = loaded_ ? &*loaded_ : problem_ ? &problem_->stamp : nullptr;
+    if (lastRead && *lastRead == file.stamp() && readHash_ == hashBefore) {
+        *lastRead = file.stamp();
+        return false;
     }
-    if (!contents) return noteProblem(opened, path_ + " cannot be read (" + std::strerror(readError) + ")", true);
     RegFileParser parser(*contents);
     auto tree = parser.parse();
-    if (!tree) {
-        return noteProblem(opened, path_ + ":" + std::to_string(parser.error().line) + ": " + parser.error().message,
-                           true);
-    }
+    if (!tree) return fail(file.stamp(), ":" + std::to_string(parser.error().line) + ": " + parser.error().message, true);
+    const bool keysChanged = !(*tree == saved_);
     saved_ = std::move(*tree);
-    loaded_ = opened;
+    loaded_ = file.stamp();
     problem_.reset();
+    return keysChanged;
 }
 
-void RegistryStore::noteProblem(const FileIdentity& identity, std::string description, bool canSetAside) {
+// A problem seen again, while the file stays as coarse times cannot yet tell apart, is said once.
+void RegistryStore::noteProblem(const disk::FileStamp& stamp, std::string description, bool canSetAside) {
     loaded_.reset();
+    if (problem_ && problem_->stamp == stamp && problem_->description == description) {
+        problem_->stamp = stamp;  // seen later, so trusted sooner
+        return;
+    }
     bool setAside = canSetAside && !forTool_;
-    problem_ = FileProblem{identity, std::move(description), setAside ? asideName(AtomicFile::linkTarget(path_)) : ""};
+    problem_ = FileProblem{stamp, std::move(description), setAside ? asideName(AtomicFile::linkTarget(path_)) : ""};
     if (forTool_) return;
     if (setAside) {
         report(problem_->description + "; it will be kept as " + problem_->asideAs + " before the next save");
@@ -308,7 +299,8 @@ bool RegistryStore::save(const std::string& text) {
         reportSaveFailure(systemError());
         return false;
     }
-    loaded_ = identityOf(path_);
+    loaded_ = disk::FileStamp::of(path_);
+    readHash_ = std::hash<std::string>{}(text);
     problem_.reset();
     saveFailureReported_ = false;
     saveFailure_.clear();

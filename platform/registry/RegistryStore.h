@@ -1,8 +1,6 @@
 // The one registry of the process, kept in step with its file on disk.
 #pragma once
 
-#include <sys/types.h>
-
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -10,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "disk/FileStamp.h"
 #include "registry/RegistryTree.h"
 
 namespace vlt::registry {
@@ -62,19 +61,8 @@ public:
     };
 
 private:
-    struct FileIdentity {
-        bool exists = false;
-        dev_t device = 0;
-        ino_t inode = 0;
-        mode_t mode = 0;
-        off_t size = 0;
-        int64_t modifiedSeconds = 0;
-        int64_t modifiedNanoseconds = 0;
-
-        bool operator==(const FileIdentity&) const = default;
-    };
     struct FileProblem {
-        FileIdentity identity;
+        disk::FileStamp stamp;
         std::string description;
         std::string asideAs;  // empty for what cannot be set aside
     };
@@ -85,11 +73,11 @@ private:
 
     enum class Wait { bounded, none };
 
-    static FileIdentity identityOf(const std::string& path);
     enum class Look { OncePerSingleLook, Always };
     void refresh(Look look = Look::OncePerSingleLook);
-    void reload(const FileIdentity& identity);
-    void noteProblem(const FileIdentity& identity, std::string description, bool canSetAside);
+    bool mayHaveChanged(const disk::FileStamp& now) const;
+    bool reload(const disk::FileStamp& stamp);
+    void noteProblem(const disk::FileStamp& stamp, std::string description, bool canSetAside);
     int32_t lockedSave(const Edit& edit, Wait wait);
     int32_t keepForLater(const Edit& edit);
     int32_t checkLoadable(const RegistryTree& tree) const;
@@ -103,7 +91,8 @@ private:
 
     std::mutex mutex_;
     std::string path_;
-    std::optional<FileIdentity> loaded_;
+    std::optional<disk::FileStamp> loaded_;
+    std::optional<size_t> readHash_;  // of the bytes last read, whether loaded or found broken
     std::optional<FileProblem> problem_;
     bool forTool_ = false;
     bool saveFailureReported_ = false;

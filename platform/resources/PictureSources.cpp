@@ -1,7 +1,7 @@
 #include "resources/PictureSources.h"
 
 #include "resources/BmpDecoder.h"
-#include "resources/HostFile.h"
+#include "resources/NativeFile.h"
 #include "resources/IconDirectory.h"
 #include "resources/IconImageDecoder.h"
 #include "resources/ModuleResources.h"

@@ -3,8 +3,8 @@
 // so nothing needs freeing and both stay valid while the module is loaded.
 #include "resources/ModuleResources.h"
 #include "resources/StringTable.h"
+#include "runtime/TextBuffer.h"
 
-#include <algorithm>
 
 using namespace vlt::resources;
 
@@ -53,8 +53,5 @@ VLT_API int LoadStringW(HINSTANCE instance, UINT id, LPWSTR buffer, int bufferMa
         *reinterpret_cast<LPCWSTR*>(buffer) = text ? text->data() : nullptr;
         return text ? int(text->size()) : 0;
     }
-    const size_t copied = text ? std::min(text->size(), size_t(bufferMax - 1)) : 0;
-    if (text) std::copy_n(text->data(), copied, buffer);
-    buffer[copied] = 0;
-    return int(copied);
+    return int(vlt::copyToBuffer(text.value_or(u""), buffer, size_t(bufferMax)));
 }

@@ -1,10 +1,10 @@
 #include "system/ModuleTable.h"
 
-#include "files/RegularFile.h"
+#include "disk/RegularFile.h"
+#include "runtime/TextBuffer.h"
 #include "runtime/Utf.h"
 
 #include <dlfcn.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <memory>
@@ -20,11 +20,7 @@ std::vector<std::unique_ptr<LoadedModule>>& modules() {
 
 // dlopen would block on a FIFO named as a module; a bare name is searched for by dlopen itself.
 bool mayOpen(const std::string& path) {
-    if (path.find('/') == std::string::npos) return true;
-    const int fd = files::openRegularFile(path);
-    if (fd < 0) return false;
-    close(fd);
-    return true;
+    return path.find('/') == std::string::npos || disk::RegularFile(path).isOpen();
 }
 
 // Filled by the module's constructor while dlopen runs, claimed by LoadLibraryW right after.
@@ -137,10 +133,6 @@ VLT_API FARPROC GetProcAddressW(HMODULE handle, LPCWSTR procName) {
 
 VLT_API DWORD GetModuleFileNameW(HMODULE handle, LPWSTR fileName, DWORD size) {
     LoadedModule* module = moduleFromHandle(handle);
-    if (!module || !fileName || size == 0) return 0;
-    std::u16string path = toUtf16(module->path);
-    DWORD n = DWORD(std::min<size_t>(path.size(), size - 1));
-    path.copy(fileName, n);
-    fileName[n] = 0;
-    return n;
+    if (!module) return 0;
+    return DWORD(copyToBuffer(toUtf16(module->path), fileName, size));
 }

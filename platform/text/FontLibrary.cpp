@@ -1,7 +1,5 @@
 #include "text/FontLibrary.h"
 
-#include "files/RegularFile.h"
-
 #include <windows.h>
 
 #include FT_TRUETYPE_TABLES_H
@@ -53,15 +51,15 @@ FontLibrary::~FontLibrary() {
     if (library_) FT_Done_FreeType(library_);
 }
 
-const std::vector<uint8_t>* FontLibrary::bytesOf(const std::string& file) {
+const disk::MappedFile* FontLibrary::bytesOf(const std::string& file) {
     auto found = files_.find(file);
-    if (found != files_.end()) return &found->second;
-    auto bytes = files::readRegularFile(file, kMaxFontBytes);
-    return bytes ? &files_.emplace(file, std::move(*bytes)).first->second : nullptr;
+    if (found != files_.end()) return found->second.get();
+    auto mapped = disk::MappedFile::open(file, kMaxFontBytes);
+    return mapped ? files_.emplace(file, std::move(mapped)).first->second.get() : nullptr;
 }
 
 FT_Face FontLibrary::open(const std::string& file) {
-    const std::vector<uint8_t>* bytes = library_ ? bytesOf(file) : nullptr;
+    const disk::MappedFile* bytes = library_ ? bytesOf(file) : nullptr;
     FT_Face face = nullptr;
     if (!bytes || FT_New_Memory_Face(library_, bytes->data(), FT_Long(bytes->size()), 0, &face) != 0) return nullptr;
     return face;

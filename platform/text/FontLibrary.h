@@ -1,6 +1,7 @@
 // The FreeType library and every face opened through it: each font file and pixel size once.
 #pragma once
 
+#include "disk/MappedFile.h"
 #include "text/FontFace.h"
 #include "text/FontMetrics.h"
 
@@ -39,11 +40,12 @@ public:
 private:
     FontLibrary();
     FT_Face open(const std::string& file);
-    // Read once through the platform's safe reader, and kept while faces use them.
-    const std::vector<uint8_t>* bytesOf(const std::string& file);
+    // Mapped once, and kept while faces use them: FreeType touches only the tables and glyphs
+    // it needs, so most of a font never takes memory.
+    const disk::MappedFile* bytesOf(const std::string& file);
 
     FT_Library library_ = nullptr;
-    std::map<std::string, std::vector<uint8_t>> files_;
+    std::map<std::string, std::unique_ptr<disk::MappedFile>> files_;
     std::map<std::pair<std::string, int>, std::unique_ptr<FontFace>> faces_;
     std::map<std::string, DesignMetrics> designs_;
     bool smoothing_ = false;

@@ -3,6 +3,7 @@
 #include "display/PicturesFolder.h"
 #include "display/PngWriter.h"
 #include "display/ScreenDiff.h"
+#include "files/XdgBase.h"
 #include "runtime/Utf.h"
 
 #include <SDL.h>
@@ -132,6 +133,18 @@ bool showsOnADisplay(const WindowPlace& place) {
     return false;
 }
 
+// SDL opens an input method as it starts, and libX11 then parses the locale's compose table:
+// half a megabyte of text, most of the work before the first frame. Told where, libX11 keeps the
+// parsed table and reads it back on the next start (for any user but root). A place the person
+// chose is left alone.
+void keepComposeTableBetweenRuns() {
+    if (std::getenv("XCOMPOSECACHE")) return;
+    std::string folder = files::xdgCacheHome() + "/veltrand/compose";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error) setenv("XCOMPOSECACHE", folder.c_str(), 0);
+}
+
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::open(const WindowSetup& setup, std::string& error) {
@@ -144,6 +157,7 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const WindowSetup& setup, std::stri
     // SDL connects to the session bus as it starts; where there is none, libdbus would run
     // dbus-launch to start one and wait for it. The window needs no bus.
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+    keepComposeTableBetweenRuns();
     if (!chooseVisibleDrivers(error)) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = whyNoDisplay();
@@ -226,9 +240,12 @@ SdlBackend::~SdlBackend() {
 
 void SdlBackend::present(const ScreenImage& screen) {
     if (connectionLost) return;
-    std::vector<DamageRect> rects = changedRects(shown_, screen);
+    // The first picture goes whole: the window shows no screen yet, only the background.
+    std::vector<DamageRect> rects =
+        presented_ ? changedRects(shown_, screen) : std::vector<DamageRect>{{0, 0, screen.width, screen.height}};
     if (rects.empty()) return;
     shown_ = screen;
+    presented_ = true;
     copyToWindow(rects);
 }
 
@@ -255,7 +272,8 @@ void SdlBackend::redrawAll() {
     view_ = ScaledView::fit(shown_.width, shown_.height, surface->w, surface->h);
     uint32_t bg = setup_.background;
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, Uint8(bg >> 16), Uint8(bg >> 8), Uint8(bg)));
-    copyToWindow({{0, 0, shown_.width, shown_.height}});
+    // Before the first picture there is no screen to scale up, only the blank one.
+    if (presented_) copyToWindow({{0, 0, shown_.width, shown_.height}});
     SDL_UpdateWindowSurface(window_);
 }
 

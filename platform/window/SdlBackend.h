@@ -61,6 +61,7 @@ private:
     WindowSetup setup_;
     ScaledView view_;
     ScreenImage shown_;
+    bool presented_ = false;  // shown_ holds a picture the host drew
     bool penDown_ = false;
     WindowPlace place_;
     std::optional<std::chrono::steady_clock::time_point> titleReturns_;

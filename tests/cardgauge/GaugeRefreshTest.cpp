@@ -1,7 +1,7 @@
 // OnTimer and OnDevice: when they ask the host to redraw, and which area.
 #include "GaugeDrawing.h"
 #include "LoadedGauge.h"
-#include "support/HostWindow.h"
+#include "support/StandInHost.h"
 
 #include <algorithm>
 #include <functional>
@@ -15,7 +15,7 @@ static std::ostream& operator<<(std::ostream& out, const RECT& r) {
 
 namespace {
 
-using vlt::test::HostWindow;
+using vlt::test::StandInHost;
 using cardgauge::test::kHostRect;
 using cardgauge::test::kLowerLeftLevel;
 using cardgauge::test::LoadedGauge;
@@ -43,7 +43,7 @@ protected:
         paint(surface);
     }
 
-    HostWindow host_{400, 400};
+    StandInHost host_{400, 400};
 };
 
 TEST_F(GaugeRefresh, AreaCoversAllFourRowsAboveTheAdjustedAnchor) {

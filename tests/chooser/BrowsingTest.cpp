@@ -44,9 +44,9 @@ TEST_F(ChooserTest, StartingPathChoosesTheFolderOnShow) {
                                         levels = ComboEntries(dialog);
                                         selectedLevel = int(SendDlgItemMessageW(dialog, IDC_CHOOSER_LEVELS,
                                                                                 CB_GETCURSEL, 0, 0));
-                                        edit = WindowText(Control(dialog, IDC_CHOOSER_PATH));
-                                        caption = WindowText(dialog);
-                                        Tap(Control(dialog, IDCANCEL));
+                                        edit = textOf(GetDlgItem(dialog, IDC_CHOOSER_PATH));
+                                        caption = textOf(dialog);
+                                        Tap(GetDlgItem(dialog, IDCANCEL));
                                     }}});
         SCOPED_TRACE(std::string(c.start.begin(), c.start.end()));
         EXPECT_EQ(run.result, IDCANCEL);
@@ -69,7 +69,7 @@ TEST_F(ChooserTest, ListsFoldersAndBitmapsOnlyWithFoldersUnsized) {
     ChooserRun run = RunChooser(u"", {{[&](HWND dialog) {
                                     listed = Sorted(ItemNames(dialog));
                                     folderSize = ItemText(dialog, FindItem(dialog, u"Pictures"), 1);
-                                    Tap(Control(dialog, IDCANCEL));
+                                    Tap(GetDlgItem(dialog, IDCANCEL));
                                 }}});
     EXPECT_EQ(listed, (Names{u"Photo.BMP", u"Pictures", u"a.bmp", u"x.bmpold"}));
     EXPECT_EQ(folderSize, u"");
@@ -98,7 +98,7 @@ TEST_F(ChooserTest, SizeTextsUseDecimalThousandsOfTheWholeSize) {
                        std::string name = "f" + std::to_string(index) + ".bmp";
                        texts.push_back(ItemText(dialog, FindItem(dialog, std::u16string(name.begin(), name.end())), 1));
                    }
-                   Tap(Control(dialog, IDCANCEL));
+                   Tap(GetDlgItem(dialog, IDCANCEL));
                }}});
     ASSERT_EQ(texts.size(), std::size(cases));
     for (size_t index = 0; index < std::size(cases); ++index)
@@ -120,7 +120,7 @@ TEST_F(ChooserTest, DateTextIsTheLocalLastWriteTime) {
     std::u16string date;
     RunChooser(u"", {{[&](HWND dialog) {
                    date = ItemText(dialog, 0, 2);
-                   Tap(Control(dialog, IDCANCEL));
+                   Tap(GetDlgItem(dialog, IDCANCEL));
                }}});
     EXPECT_EQ(date, u"2002-03-04 05:06:07");
 }
@@ -130,11 +130,11 @@ TEST_F(ChooserTest, UpFromTheRootStaysThereAndRebuildsTheList) {
     Names listed;
     RunChooser(u"", {{[&](HWND dialog) {
                          MakeFile("b.bmp");
-                         Tap(Control(dialog, IDC_CHOOSER_UP));
+                         Tap(GetDlgItem(dialog, IDC_CHOOSER_UP));
                      }},
                      {[&](HWND dialog) {
                          listed = Sorted(ItemNames(dialog));
-                         Tap(Control(dialog, IDCANCEL));
+                         Tap(GetDlgItem(dialog, IDCANCEL));
                      }}});
     EXPECT_EQ(listed, (Names{u"a.bmp", u"b.bmp"}));
 }
@@ -145,20 +145,20 @@ TEST_F(ChooserTest, PathLevelOneListsThatFolderAndPutsItIntoTheEdit) {
     Names listed, levels;
     std::u16string edit;
     RunChooser(u"\\My Documents\\Clocks\\x.bmp",
-               {{[&](HWND dialog) { Tap(Control(dialog, IDC_CHOOSER_LEVELS), 20, 6); }},
+               {{[&](HWND dialog) { Tap(GetDlgItem(dialog, IDC_CHOOSER_LEVELS), 20, 6); }},
                 {[&](HWND) {
                     // The drop-down holds the three levels in equal rows; tap the middle one.
                     HWND popup = GetCapture();
                     ASSERT_TRUE(popup) << "the path drop-down did not open";
                     RECT rect{};
                     GetWindowRect(popup, &rect);
-                    TapAt({rect.left + 10, rect.top + (rect.bottom - rect.top) / 2});
+                    penAt({rect.left + 10, rect.top + (rect.bottom - rect.top) / 2});
                 }},
                 {[&](HWND dialog) {
                     listed = Sorted(ItemNames(dialog));
                     levels = ComboEntries(dialog);
-                    edit = WindowText(Control(dialog, IDC_CHOOSER_PATH));
-                    Tap(Control(dialog, IDCANCEL));
+                    edit = textOf(GetDlgItem(dialog, IDC_CHOOSER_PATH));
+                    Tap(GetDlgItem(dialog, IDCANCEL));
                 }}});
     EXPECT_EQ(listed, (Names{u"Clocks", u"top.bmp"}));
     EXPECT_EQ(levels, (Names{u"\\", u" My Documents"}));
@@ -171,18 +171,27 @@ TEST_F(ChooserTest, OkCheckRefusesEmptyFoldersAndMissingPathsWhenTheyMustExist) 
     struct Case {
         std::u16string edit;
         int mustExist;
-        INT_PTR result;
+        bool accepted;
     };
-    const Case cases[] = {{u"", 1, stillOpen},
-                          {u"\\Pictures", 1, stillOpen},
-                          {u"\\missing.bmp", 1, stillOpen},
-                          {u"\\missing.bmp", 0, IDOK},
-                          {u"\\sky.bmp", 1, IDOK},
-                          {u"\\*.bmp", 1, IDOK}};  // a pattern is searched as typed
+    const Case cases[] = {{u"", 1, false},
+                          {u"\\Pictures", 1, false},
+                          {u"\\missing.bmp", 1, false},
+                          {u"\\missing.bmp", 0, true},
+                          {u"\\sky.bmp", 1, true},
+                          {u"\\*.bmp", 1, true}};  // a pattern is searched as typed
     for (const Case& c : cases) {
-        ChooserRun run = RunChooser(c.edit, {{[](HWND dialog) { Tap(Control(dialog, IDOK)); }}}, c.mustExist);
         SCOPED_TRACE(std::string(c.edit.begin(), c.edit.end()));
-        EXPECT_EQ(run.result, c.result);
+        bool openAfterOk = false;
+        std::vector<ChooserStep> steps{{[](HWND dialog) { Tap(GetDlgItem(dialog, IDOK)); }}};
+        // After an accepted OK this step is left over, which fails the test too.
+        if (!c.accepted)
+            steps.push_back({[&](HWND dialog) {
+                openAfterOk = IsWindowVisible(dialog);
+                Tap(GetDlgItem(dialog, IDCANCEL));
+            }});
+        ChooserRun run = RunChooser(c.edit, steps, c.mustExist);
+        EXPECT_EQ(run.result, c.accepted ? IDOK : IDCANCEL);
+        EXPECT_EQ(openAfterOk, !c.accepted);
         EXPECT_EQ(run.buffer, c.edit);
     }
 }
@@ -192,12 +201,12 @@ TEST_F(ChooserTest, TapSelectsAndOkReturnsThePathWhileCancelKeepsTheBuffer) {
     MakeFile("My Documents/other.bmp");
     auto pick = [](HWND dialog) { TapItem(dialog, FindItem(dialog, u"face.bmp")); };
     ChooserRun chosen = RunChooser(u"\\My Documents\\other.bmp",
-                                   {{pick}, {[](HWND dialog) { Tap(Control(dialog, IDOK)); }}});
+                                   {{pick}, {[](HWND dialog) { Tap(GetDlgItem(dialog, IDOK)); }}});
     EXPECT_EQ(chosen.result, IDOK);
     EXPECT_EQ(chosen.buffer, u"\\My Documents\\face.bmp");
 
     ChooserRun cancelled = RunChooser(u"\\My Documents\\other.bmp",
-                                      {{pick}, {[](HWND dialog) { Tap(Control(dialog, IDCANCEL)); }}});
+                                      {{pick}, {[](HWND dialog) { Tap(GetDlgItem(dialog, IDCANCEL)); }}});
     EXPECT_EQ(cancelled.result, IDCANCEL);
     EXPECT_EQ(cancelled.buffer, u"\\My Documents\\other.bmp");
 }
@@ -222,17 +231,18 @@ TEST_F(ChooserTest, DoubleTapOnTheSelectedItemOpensItAndEditsNoName) {
     const unsigned apart = GetDoubleClickTime() + 200;
     Names levels;
     bool edited = false;
-    auto selectThenDoubleTap = [&](const std::u16string& name) {
-        return std::vector<Step>{{[name](HWND dialog) { TapItem(dialog, FindItem(dialog, name)); }},
-                                 {[name](HWND dialog) { DoubleTapItem(dialog, FindItem(dialog, name)); }, apart},
-                                 {[&](HWND dialog) {
-                                      levels = ComboEntries(dialog);
-                                      edited = edited || SendDlgItemMessageW(dialog, IDC_CHOOSER_LIST, LVM_GETEDITCONTROL, 0, 0);
-                                  },
-                                  apart}};
+    auto selectThenDoubleTap = [apart](const std::u16string& name) {
+        return std::vector<ChooserStep>{{[name](HWND dialog) { TapItem(dialog, FindItem(dialog, name)); }},
+                                        {[name](HWND dialog) { DoubleTapItem(dialog, FindItem(dialog, name)); }, apart}};
     };
-    std::vector<Step> steps = selectThenDoubleTap(u"My Documents");
-    for (Step& step : selectThenDoubleTap(u"hours.bmp")) steps.push_back(step);
+    // Accepting the file closes the chooser, so only the opened folder can be looked at.
+    std::vector<ChooserStep> steps = selectThenDoubleTap(u"My Documents");
+    steps.push_back({[&](HWND dialog) {
+                         levels = ComboEntries(dialog);
+                         edited = SendDlgItemMessageW(dialog, IDC_CHOOSER_LIST, LVM_GETEDITCONTROL, 0, 0);
+                     },
+                     apart});
+    for (const ChooserStep& step : selectThenDoubleTap(u"hours.bmp")) steps.push_back(step);
     ChooserRun run = RunChooser(u"", steps);
     EXPECT_FALSE(edited);
     EXPECT_EQ(levels, (Names{u"\\", u" My Documents"}));
@@ -252,8 +262,8 @@ TEST_F(ChooserTest, PathsLongerThan259CharactersAreNeverBuilt) {
                                         {[&](HWND dialog) { DoubleTapItem(dialog, FindItem(dialog, innerName)); }},
                                         {[&](HWND dialog) {
                                             listed = ItemNames(dialog);
-                                            edit = WindowText(Control(dialog, IDC_CHOOSER_PATH));
-                                            Tap(Control(dialog, IDCANCEL));
+                                            edit = textOf(GetDlgItem(dialog, IDC_CHOOSER_PATH));
+                                            Tap(GetDlgItem(dialog, IDCANCEL));
                                         }}});
     EXPECT_EQ(listed, Names{innerName});  // not opened
     EXPECT_EQ(edit, start);               // not selected
@@ -268,7 +278,7 @@ TEST_F(ChooserTest, ImageListIsDestroyedOnceWhenTheChooserCloses) {
     for (BYTE closeWith : {IDOK, IDCANCEL}) {
         RunChooser(u"\\a.bmp", {{[&](HWND dialog) {
                        during = vlt::controls::ImageList::liveCount();
-                       Tap(Control(dialog, closeWith));
+                       Tap(GetDlgItem(dialog, closeWith));
                    }}});
         EXPECT_EQ(during, before + 1);
         EXPECT_EQ(vlt::controls::ImageList::liveCount(), before);

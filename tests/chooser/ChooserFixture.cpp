@@ -1,7 +1,7 @@
 #include "chooser/ChooserFixture.h"
 
-#include "files/DeviceRoot.h"
 #include "module/ModuleObjects.h"
+#include "settings_ui/ChooseFile.h"
 #include "support/LoadedPlugin.h"
 
 #include <fstream>
@@ -20,14 +20,23 @@ void ChooserTest::TearDownTestSuite() {
     module_.reset();
 }
 
-void ChooserTest::SetUp() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "chooser-XXXXXX").string();
-    ASSERT_TRUE(mkdtemp(pattern.data()));
-    root_ = pattern;
-    vlt::files::setRootPath(root_.string());
+// Each step is handed the chooser, the first window to open.
+ChooserRun ChooserTest::RunChooser(const std::u16string& start, const std::vector<ChooserStep>& steps, int mustExist) {
+    auto chooser = std::make_shared<HWND>();
+    for (const ChooserStep& step : steps) {
+        if (step.passMs) passTime(step.passMs);
+        then([chooser, act = step.act] {
+            if (!*chooser) *chooser = activeDialog();
+            act(*chooser);
+        });
+    }
+    WCHAR buffer[MAX_PATH] = {};
+    start.copy(buffer, MAX_PATH - 1);
+    ChooserRun run;
+    play([&] { run.result = horlan::ChooseFile(nullptr, u"Open", buffer, mustExist); });
+    run.buffer = buffer;
+    return run;
 }
-
-void ChooserTest::TearDown() { std::filesystem::remove_all(root_); }
 
 void ChooserTest::MakeFile(const std::string& path, uintmax_t size) {
     std::filesystem::create_directories(HostPath(path).parent_path());
@@ -39,6 +48,6 @@ void ChooserTest::MakeFolder(const std::string& path) { std::filesystem::create_
 
 bool ChooserTest::Exists(const std::string& path) const { return std::filesystem::exists(HostPath(path)); }
 
-std::filesystem::path ChooserTest::HostPath(const std::string& path) const { return root_ / path; }
+std::filesystem::path ChooserTest::HostPath(const std::string& path) const { return deviceRoot() / path; }
 
 }  // namespace chooser_test

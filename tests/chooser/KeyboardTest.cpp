@@ -11,20 +11,21 @@ TEST_F(ChooserTest, TabFollowsTheZOrderTheLayoutLeaves) {
     MakeFile("face.bmp");
     std::vector<int> visited;
     auto noteFocus = [&](HWND) { visited.push_back(GetDlgCtrlID(GetFocus())); };
-    std::vector<Step> steps;
+    std::vector<ChooserStep> steps;
     for (int press = 0; press < 9; ++press) steps.push_back({[&](HWND dialog) {
         noteFocus(dialog);
-        PressKey(VK_TAB);
+        pressKey(VK_TAB);
     }});
     steps.push_back({[&](HWND dialog) {
         noteFocus(dialog);
-        Tap(Control(dialog, IDCANCEL));
+        Tap(GetDlgItem(dialog, IDCANCEL));
     }});
     RunChooser(u"", steps);
-    std::vector<int> expected{IDC_CHOOSER_PATH,      IDC_CHOOSER_LIST, IDC_CHOOSER_NEW_FOLDER,
-                              IDC_CHOOSER_LIST_VIEW, IDC_CHOOSER_DETAILS, IDC_CHOOSER_UP,
-                              IDC_CHOOSER_LEVELS,    IDCANCEL,         IDOK,
-                              IDC_CHOOSER_PATH};
+    // The focus starts on the first tab stop as the layout left it, the list, as under Win32.
+    std::vector<int> expected{IDC_CHOOSER_LIST,    IDC_CHOOSER_NEW_FOLDER, IDC_CHOOSER_LIST_VIEW,
+                              IDC_CHOOSER_DETAILS, IDC_CHOOSER_UP,         IDC_CHOOSER_LEVELS,
+                              IDCANCEL,            IDOK,                   IDC_CHOOSER_PATH,
+                              IDC_CHOOSER_LIST};
     EXPECT_EQ(visited, expected);
 }
 
@@ -35,15 +36,15 @@ TEST_F(ChooserTest, DirectionKeysMoveBetweenTheDeleteQuestionsButtons) {
     std::vector<int> visited;
     auto noteFocus = [&](HWND) { visited.push_back(GetDlgCtrlID(GetFocus())); };
     auto press = [&](BYTE key) {
-        return Step{[&, key](HWND dialog) {
+        return ChooserStep{[&, key](HWND dialog) {
             noteFocus(dialog);
-            PressKey(key);
+            pressKey(key);
         }};
     };
-    std::vector<Step> steps{{[](HWND dialog) { TapItem(dialog, FindItem(dialog, u"keep.bmp")); }},
-                            {[](HWND) { PressKey(VK_DELETE); }},
+    std::vector<ChooserStep> steps{{[](HWND dialog) { TapItem(dialog, FindItem(dialog, u"keep.bmp")); }},
+                            {[](HWND) { pressKey(VK_DELETE); }},
                             press(VK_RIGHT), press(VK_RIGHT), press(VK_LEFT), press(VK_RETURN),
-                            {[](HWND dialog) { Tap(Control(dialog, IDCANCEL)); }}};
+                            {[](HWND dialog) { Tap(GetDlgItem(dialog, IDCANCEL)); }}};
     RunChooser(u"", steps);
     EXPECT_EQ(visited, (std::vector<int>{IDYES, IDNO, IDYES, IDNO}));
     EXPECT_TRUE(Exists("keep.bmp"));

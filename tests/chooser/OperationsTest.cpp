@@ -17,13 +17,13 @@ HWND LabelEditor(HWND dialog) {
 
 // A second tap on the selected item's label, away from the first so it is no double tap; the
 // editor opens once the double-tap time has passed.
-std::vector<Step> StartLabelEdit(const std::u16string& name) {
+std::vector<ChooserStep> StartLabelEdit(const std::u16string& name) {
     return {{[name](HWND dialog) { TapItem(dialog, FindItem(dialog, name), 4); }},
             {[name](HWND dialog) { TapItem(dialog, FindItem(dialog, name), 30); }},
             {[](HWND) {}, GetDoubleClickTime() + 100}};
 }
 
-std::vector<Step> Then(std::vector<Step> first, const std::vector<Step>& second) {
+std::vector<ChooserStep> Then(std::vector<ChooserStep> first, const std::vector<ChooserStep>& second) {
     first.insert(first.end(), second.begin(), second.end());
     return first;
 }
@@ -34,14 +34,14 @@ TEST_F(ChooserTest, NewFolderTakesTheFirstFreeNameAndOpensItForEditing) {
         std::string made;
     };
     for (const Case& c : {Case{0, "NewFolder"}, Case{2, "NewFolder#3"}, Case{99, "NewFolder#100"}}) {
-        std::filesystem::remove_all(root_);
+        std::filesystem::remove_all(deviceRoot());
         MakeFolder("");
         for (int n = 1; n <= c.present; ++n) MakeFolder(n == 1 ? "NewFolder" : "NewFolder#" + std::to_string(n));
         Names listed;
         bool editingEarly = true, editingLate = false;
         std::u16string editedName;
         std::u16string made(c.made.begin(), c.made.end());
-        RunChooser(u"", {{[](HWND dialog) { Tap(Control(dialog, IDC_CHOOSER_NEW_FOLDER)); }},
+        RunChooser(u"", {{[](HWND dialog) { Tap(GetDlgItem(dialog, IDC_CHOOSER_NEW_FOLDER)); }},
                          {[&](HWND dialog) {
                              listed = ItemNames(dialog);
                              editingEarly = LabelEditor(dialog) != nullptr;
@@ -49,11 +49,11 @@ TEST_F(ChooserTest, NewFolderTakesTheFirstFreeNameAndOpensItForEditing) {
                          {[&](HWND dialog) {
                               HWND editor = LabelEditor(dialog);
                               editingLate = editor != nullptr;
-                              if (editor) editedName = WindowText(editor);
-                              PressKey(VK_ESCAPE);
+                              if (editor) editedName = textOf(editor);
+                              pressKey(VK_ESCAPE);
                           },
                           1100},
-                         {[](HWND dialog) { Tap(Control(dialog, IDCANCEL)); }}});
+                         {[](HWND dialog) { Tap(GetDlgItem(dialog, IDCANCEL)); }}});
         SCOPED_TRACE(c.made);
         EXPECT_TRUE(Exists(c.made));
         EXPECT_NE(std::find(listed.begin(), listed.end(), made), listed.end());
@@ -69,12 +69,12 @@ TEST_F(ChooserTest, NewFolderTakesTheFirstFreeNameAndOpensItForEditing) {
 TEST_F(ChooserTest, NewFolderDoesNothingWhenAllHundredNamesAreTaken) {
     MakeFolder("NewFolder");
     for (int n = 2; n <= 100; ++n) MakeFolder("NewFolder#" + std::to_string(n));
-    size_t before = std::distance(std::filesystem::directory_iterator(root_), {});
+    size_t before = std::distance(std::filesystem::directory_iterator(deviceRoot()), {});
     bool editing = true;
-    RunChooser(u"", {{[](HWND dialog) { Tap(Control(dialog, IDC_CHOOSER_NEW_FOLDER)); }},
+    RunChooser(u"", {{[](HWND dialog) { Tap(GetDlgItem(dialog, IDC_CHOOSER_NEW_FOLDER)); }},
                      {[&](HWND dialog) { editing = LabelEditor(dialog) != nullptr; }, 1100},
-                     {[](HWND dialog) { Tap(Control(dialog, IDCANCEL)); }}});
-    EXPECT_EQ(size_t(std::distance(std::filesystem::directory_iterator(root_), {})), before);
+                     {[](HWND dialog) { Tap(GetDlgItem(dialog, IDCANCEL)); }}});
+    EXPECT_EQ(size_t(std::distance(std::filesystem::directory_iterator(deviceRoot()), {})), before);
     EXPECT_FALSE(editing);
 }
 
@@ -84,19 +84,19 @@ TEST_F(ChooserTest, DeleteAsksAndRemovesOnlyOnYes) {
     MakeFile("Full/inside.bmp");
     std::u16string question, caption;
     auto deleteItem = [](const std::u16string& name) {
-        return std::vector<Step>{{[name](HWND dialog) { TapItem(dialog, FindItem(dialog, name)); }},
-                                 {[](HWND) { PressKey(VK_DELETE); }}};
+        return std::vector<ChooserStep>{{[name](HWND dialog) { TapItem(dialog, FindItem(dialog, name)); }},
+                                 {[](HWND) { pressKey(VK_DELETE); }}};
     };
     auto answer = [&](int button) {
-        return Step{[&, button](HWND) {
-            HWND box = ActiveTopWindow();
-            question = WindowText(GetDlgItem(box, 0xFFFF));
-            caption = WindowText(box);
+        return ChooserStep{[&, button](HWND) {
+            HWND box = activeDialog();
+            question = textOf(GetDlgItem(box, 0xFFFF));
+            caption = textOf(box);
             Tap(GetDlgItem(box, button));
         }};
     };
     Names listed;
-    std::vector<Step> steps = Then(deleteItem(u"keep.bmp"), {answer(IDNO)});
+    std::vector<ChooserStep> steps = Then(deleteItem(u"keep.bmp"), {answer(IDNO)});
     steps = Then(steps, deleteItem(u"gone.bmp"));
     steps.push_back(answer(IDYES));
     steps = Then(steps, deleteItem(u"Full"));
@@ -104,7 +104,7 @@ TEST_F(ChooserTest, DeleteAsksAndRemovesOnlyOnYes) {
     steps.push_back({[&](HWND dialog) {
         listed = ItemNames(dialog);
         std::sort(listed.begin(), listed.end());
-        Tap(Control(dialog, IDCANCEL));
+        Tap(GetDlgItem(dialog, IDCANCEL));
     }});
     ChooserRun run = RunChooser(u"", steps);
     EXPECT_EQ(caption, u"Delete ?");
@@ -118,19 +118,19 @@ TEST_F(ChooserTest, DeleteAsksAndRemovesOnlyOnYes) {
 // Names without spaces, of 37 and of 255 bytes: the question breaks inside them.
 TEST_F(ChooserTest, DeleteQuestionForALongNameStaysOnTheScreenWhole) {
     for (size_t length : {37, 255}) {
-        std::filesystem::remove_all(root_);
+        std::filesystem::remove_all(deviceRoot());
         const std::string name = std::string(length - 4, 'W') + ".bmp";
         MakeFile(name);
         RECT box{}, text{};
         int textHeightNeeded = 0;
         RunChooser(u"", {{[&](HWND dialog) { TapItem(dialog, 0); }},
-                         {[](HWND) { PressKey(VK_DELETE); }},
+                         {[](HWND) { pressKey(VK_DELETE); }},
                          {[&](HWND) {
-                             HWND question = ActiveTopWindow();
+                             HWND question = activeDialog();
                              HWND label = GetDlgItem(question, IDC_STATIC);
                              GetWindowRect(question, &box);
                              GetWindowRect(label, &text);
-                             std::u16string shown = WindowText(label);
+                             std::u16string shown = textOf(label);
                              HDC dc = GetDC(label);
                              SelectObject(dc, HFONT(SendMessageW(label, WM_GETFONT, 0, 0)));
                              RECT needed{0, 0, text.right - text.left, 0};
@@ -139,7 +139,7 @@ TEST_F(ChooserTest, DeleteQuestionForALongNameStaysOnTheScreenWhole) {
                              textHeightNeeded = needed.bottom;
                              Tap(GetDlgItem(question, IDNO));
                          }},
-                         {[](HWND dialog) { Tap(Control(dialog, IDCANCEL)); }}});
+                         {[](HWND dialog) { Tap(GetDlgItem(dialog, IDCANCEL)); }}});
         SCOPED_TRACE(length);
         EXPECT_GE(box.left, 0);
         EXPECT_LE(box.right, GetSystemMetrics(SM_CXSCREEN));
@@ -157,13 +157,13 @@ TEST_F(ChooserTest, RenameMovesWithinTheFolderOnShow) {
     MakeFile("My Documents/old.bmp");
     for (const std::u16string start : {u"", u"\\My Documents\\"}) {
         Names listed;
-        std::vector<Step> steps = Then(StartLabelEdit(u"old.bmp"), {{[](HWND) {
-                                                                         TypeText(u"new.bmp");
-                                                                         PressKey(VK_RETURN);
+        std::vector<ChooserStep> steps = Then(StartLabelEdit(u"old.bmp"), {{[](HWND) {
+                                                                         typeText(u"new.bmp");
+                                                                         pressKey(VK_RETURN);
                                                                      }},
                                                                      {[&](HWND dialog) {
                                                                          listed = ItemNames(dialog);
-                                                                         Tap(Control(dialog, IDCANCEL));
+                                                                         Tap(GetDlgItem(dialog, IDCANCEL));
                                                                      }}});
         RunChooser(start, steps);
         EXPECT_NE(std::find(listed.begin(), listed.end(), u"new.bmp"), listed.end());
@@ -182,12 +182,12 @@ TEST_F(ChooserTest, CancelledOrOverlongLabelsRenameNothing) {
     const std::u16string start = u"\\" + std::u16string(folder.begin(), folder.end()) + u"\\";
     const std::u16string longName = std::u16string(236, u'n') + u".bmp";
     for (bool cancel : {true, false}) {
-        std::vector<Step> steps = Then(StartLabelEdit(u"old.bmp"),
+        std::vector<ChooserStep> steps = Then(StartLabelEdit(u"old.bmp"),
                                        {{[&, cancel](HWND) {
-                                            TypeText(cancel ? u"x.bmp" : longName);
-                                            PressKey(cancel ? VK_ESCAPE : VK_RETURN);
+                                            typeText(cancel ? u"x.bmp" : longName);
+                                            pressKey(cancel ? VK_ESCAPE : VK_RETURN);
                                         }},
-                                        {[](HWND dialog) { Tap(Control(dialog, IDCANCEL)); }}});
+                                        {[](HWND dialog) { Tap(GetDlgItem(dialog, IDCANCEL)); }}});
         ChooserRun run = RunChooser(start, steps);
         EXPECT_EQ(run.result, IDCANCEL);
         EXPECT_TRUE(Exists(folder + "/old.bmp")) << cancel;
@@ -201,20 +201,20 @@ TEST_F(ChooserTest, CommandsAndTheDeleteKeyAreIgnoredWhileALabelIsEdited) {
     MakeFile("Sub/b.bmp");
     bool stillEditing = false;
     std::u16string edited;
-    std::vector<Step> steps = Then(StartLabelEdit(u"b.bmp"), {{[](HWND dialog) {
+    std::vector<ChooserStep> steps = Then(StartLabelEdit(u"b.bmp"), {{[](HWND dialog) {
                                                                   for (int id : {IDOK, IDCANCEL, IDC_CHOOSER_NEW_FOLDER,
                                                                                  IDC_CHOOSER_UP, IDC_CHOOSER_DETAILS})
                                                                       PostMessageW(dialog, WM_COMMAND, id, 0);
-                                                                  PressKey(VK_END);
-                                                                  PressKey(VK_DELETE);
+                                                                  pressKey(VK_END);
+                                                                  pressKey(VK_DELETE);
                                                               }},
                                                               {[&](HWND dialog) {
                                                                   HWND editor = LabelEditor(dialog);
                                                                   stillEditing = editor != nullptr;
-                                                                  if (editor) edited = WindowText(editor);
-                                                                  PressKey(VK_ESCAPE);
+                                                                  if (editor) edited = textOf(editor);
+                                                                  pressKey(VK_ESCAPE);
                                                               }},
-                                                              {[](HWND dialog) { Tap(Control(dialog, IDCANCEL)); }}});
+                                                              {[](HWND dialog) { Tap(GetDlgItem(dialog, IDCANCEL)); }}});
     ChooserRun run = RunChooser(u"\\Sub\\b.bmp", steps);
     EXPECT_TRUE(stillEditing);
     EXPECT_EQ(edited, u"b.bmp");  // Delete at the end of the text removes nothing, in the edit only

@@ -6,7 +6,7 @@
 #include "module/ClockRender.h"
 #include "module/EntryPoints.h"
 #include "module/ModuleObjects.h"
-#include "support/HostWindow.h"
+#include "support/StandInHost.h"
 #include "support/LoadedPlugin.h"
 #include "system/ClockSource.h"
 
@@ -198,7 +198,7 @@ protected:
         OnInit(1000);
         host.takePaintedArea();
     }
-    vlt::test::HostWindow host{kHostRect.right, kHostRect.bottom};
+    vlt::test::StandInHost host{kHostRect.right, kHostRect.bottom};
 };
 
 TEST_F(ClockInHostTest, ConfirmedSheetRebuildsTheDialOthersDoNot) {

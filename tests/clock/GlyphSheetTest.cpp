@@ -4,6 +4,7 @@
 #include "glyphs/GlyphStamp.h"
 #include "support/LoadedPlugin.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -60,6 +61,26 @@ TEST_F(GlyphSheetTest, LoadsTheFourBitSheetWithAWhiteKey) {
 TEST_F(GlyphSheetTest, MarkerHasItsLayoutPixelForPixel) {
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) EXPECT_EQ(sheet.PixelAt(120 + x, y), markerColor(x, y)) << x << "," << y;
+}
+
+// Strokes one pixel wide with a gap beside each, so no numeral reads as a solid block at the
+// built-in size; VIII's V and three Is stand apart on its lower rows.
+TEST_F(GlyphSheetTest, RomanNumeralStrokesStandApart) {
+    constexpr int bandTop = 8;
+    int widestRow = 0;
+    for (int cell = 0; cell < 12; ++cell) {
+        for (int y = bandTop; y < bandTop + 8; ++y) {
+            int strokes = 0;
+            for (int x = 0; x < 8; ++x) {
+                const bool ink = sheet.PixelAt(cell * 8 + x, y) == kBlack;
+                EXPECT_FALSE(ink && x > 0 && sheet.PixelAt(cell * 8 + x - 1, y) == kBlack)
+                    << "cell " << cell << " row " << y << ": two strokes run together at x " << x;
+                strokes += ink;
+            }
+            if (cell == 8) widestRow = std::max(widestRow, strokes);
+        }
+    }
+    EXPECT_EQ(widestRow, 4) << "VIII: a V and three Is";
 }
 
 TEST_F(GlyphSheetTest, TintedStampTurnsOnlyTheGlyphPixels) {

@@ -1,5 +1,5 @@
 #include "ClockTestbed.h"
-#include "support/HostWindow.h"
+#include "support/StandInHost.h"
 
 #include "support/LoadedPlugin.h"
 
@@ -54,7 +54,7 @@ TEST_F(LoadedHorlanTest, PaintsTheDefaultClockAndSavesOnTerm) {
 }
 
 TEST_F(LoadedHorlanTest, DraggedPositionSurvivesARestart) {
-    vlt::test::HostWindow host{kHostRect.right, kHostRect.bottom};
+    vlt::test::StandInHost host{kHostRect.right, kHostRect.bottom};
     {
         Clock clock;
         clock.init(1000);

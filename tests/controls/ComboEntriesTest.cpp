@@ -78,6 +78,15 @@ TEST_F(ComboEntriesTest, SelectionFollowsItsEntryAndInvalidIndexClearsIt) {
     EXPECT_EQ(selection(combo), -1);
 }
 
+TEST_F(ComboEntriesTest, ResetEmptiesTheBoxAndSucceeds) {
+    HWND combo = unsorted();
+    add(combo, u"a");
+    select(combo, 0);
+    EXPECT_EQ(SendMessageW(combo, CB_RESETCONTENT, 0, 0), CB_OKAY);
+    EXPECT_EQ(SendMessageW(combo, CB_GETCOUNT, 0, 0), 0);
+    EXPECT_EQ(selection(combo), -1);
+}
+
 TEST_F(ComboEntriesTest, SearchesStartAfterTheGivenEntryAndWrap) {
     HWND combo = unsorted();
     EXPECT_EQ(SendMessageW(combo, CB_FINDSTRING, WPARAM(-1), LPARAM(u"")), -1);

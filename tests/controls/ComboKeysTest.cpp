@@ -27,19 +27,20 @@ struct Case {
 };
 
 // Fruit is sorted (Apple, Cherry, Fig, Pear) with Fig chosen; Colour has an edit, no choice yet
-// and Black, Red, Green, Blue.
+// and Black, Red, Green, Blue. Each key that moves the dropped list's highlight selects its entry,
+// and Escape keeps it, as in Win32.
 const Case kCases[] = {
     {"F4, Down, Enter", IDC_GALLERY_FRUIT, 3, {{0, VK_F4}, {0, VK_DOWN}, {0, VK_RETURN}}, u"Pear", 1, 1, 0, 1},
-    {"Alt+Down, Up, Escape", IDC_GALLERY_FRUIT, 3, {{VK_MENU, VK_DOWN}, {0, VK_UP}, {0, VK_ESCAPE}}, u"Fig", 0, 0, 1, 1},
+    {"Alt+Down, Up, Escape", IDC_GALLERY_FRUIT, 3, {{VK_MENU, VK_DOWN}, {0, VK_UP}, {0, VK_ESCAPE}}, u"Cherry", 1, 0, 1, 1},
     {"F4, Home, Enter", IDC_GALLERY_FRUIT, 3, {{0, VK_F4}, {0, VK_HOME}, {0, VK_RETURN}}, u"Apple", 1, 1, 0, 1},
     {"F4, PageUp, Enter", IDC_GALLERY_FRUIT, 3, {{0, VK_F4}, {0, VK_PRIOR}, {0, VK_RETURN}}, u"Apple", 1, 1, 0, 1},
     {"F4, End, F4", IDC_GALLERY_FRUIT, 3, {{0, VK_F4}, {0, VK_END}, {0, VK_F4}}, u"Pear", 1, 1, 0, 1},
     {"Down while closed", IDC_GALLERY_FRUIT, 3, {{0, VK_DOWN}}, u"Pear", 1, 0, 0, 0},
     {"Up while closed", IDC_GALLERY_FRUIT, 3, {{0, VK_UP}}, u"Cherry", 1, 0, 0, 0},
     {"edit: F4, Down, Down, Enter", IDC_GALLERY_COLOUR, 1, {{0, VK_F4}, {0, VK_DOWN}, {0, VK_DOWN}, {0, VK_RETURN}},
-     u"Red", 1, 1, 0, 1},
-    {"edit: Alt+Down, Down, Escape", IDC_GALLERY_COLOUR, 1, {{VK_MENU, VK_DOWN}, {0, VK_DOWN}, {0, VK_ESCAPE}}, u"",
-     0, 0, 1, 1},
+     u"Red", 2, 1, 0, 1},
+    {"edit: Alt+Down, Down, Escape", IDC_GALLERY_COLOUR, 1, {{VK_MENU, VK_DOWN}, {0, VK_DOWN}, {0, VK_ESCAPE}},
+     u"Black", 1, 0, 1, 1},
     {"edit: Down while closed", IDC_GALLERY_COLOUR, 1, {{0, VK_DOWN}}, u"Black", 1, 0, 0, 0},
 };
 

@@ -198,6 +198,7 @@ TEST_F(ControlsTest, ItemRectAnswersEachPartInBothViews) {
     LVITEMW selected{};
     selected.state = selected.stateMask = LVIS_SELECTED;
     SendMessageW(list_, LVM_SETITEMSTATE, 0, LPARAM(&selected));
+    SetFocus(list_);  // the selection in the active colour
     auto part = [this](int item, int code) {
         RECT rect{code, 0, 0, 0};
         EXPECT_TRUE(SendMessageW(list_, LVM_GETITEMRECT, WPARAM(item), LPARAM(&rect))) << code;

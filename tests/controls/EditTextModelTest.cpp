@@ -62,6 +62,7 @@ TEST(EditTextModelTest, DeletingStepsOverPairsAndStopsAtTheEnds) {
     EXPECT_FALSE(edit.deleteForward());
 }
 
+// A plain arrow moves on from the caret, not from the selection's edge, as Win32's edit does.
 TEST(EditTextModelTest, ShiftArrowsExtendAndPlainArrowsCollapseTheSelection) {
     EditTextModel edit;
     edit.insert(u"abcd");
@@ -70,11 +71,11 @@ TEST(EditTextModelTest, ShiftArrowsExtendAndPlainArrowsCollapseTheSelection) {
     edit.moveRight(true);
     EXPECT_EQ(edit.selectedText(), u"bc");
     edit.moveLeft(false);
-    EXPECT_EQ(edit.caret(), 1u);
+    EXPECT_EQ(edit.caret(), 2u);
     EXPECT_FALSE(edit.hasSelection());
     edit.moveTo(4, true);
     EXPECT_TRUE(edit.backspace());
-    EXPECT_EQ(edit.text(), u"a");
+    EXPECT_EQ(edit.text(), u"ab");
 }
 
 // Each unit is 6 pixels wide.

@@ -59,10 +59,14 @@ TEST(ListViewModelTest, FocusAndSingleSelectionMoveReportingEveryChange) {
     for (int i = 0; i < 3; ++i) model.insert(named(u"i"), i);
     model.setState(0, LVIS_FOCUSED | LVIS_SELECTED, LVIS_FOCUSED | LVIS_SELECTED);
     auto changes = model.setState(2, LVIS_FOCUSED | LVIS_SELECTED, LVIS_FOCUSED | LVIS_SELECTED);
-    ASSERT_EQ(changes.size(), 2u);
+    // Item 0 loses its selection, then its focus, as two changes, as Win32 reports them.
+    ASSERT_EQ(changes.size(), 3u);
     EXPECT_EQ(changes[0].index, 0);
-    EXPECT_EQ(changes[0].newState, 0u);
-    EXPECT_EQ(changes[1].index, 2);
+    EXPECT_EQ(changes[0].newState, UINT(LVIS_FOCUSED));
+    EXPECT_EQ(changes[1].index, 0);
+    EXPECT_EQ(changes[1].oldState, UINT(LVIS_FOCUSED));
+    EXPECT_EQ(changes[1].newState, 0u);
+    EXPECT_EQ(changes[2].index, 2);
     EXPECT_EQ(model.nextItem(-1, LVNI_SELECTED), 2);
     EXPECT_EQ(model.nextItem(2, LVNI_SELECTED), -1);
     EXPECT_TRUE(model.setState(2, LVIS_SELECTED, LVIS_SELECTED).empty());
@@ -121,6 +125,50 @@ TEST(ListViewModelTest, OutOfRangeIndexesChangeNothing) {
     EXPECT_FALSE(model.erase(-1));
     EXPECT_TRUE(model.setState(3, LVIS_SELECTED, LVIS_SELECTED).empty());
     EXPECT_EQ(model.count(), 1);
+}
+
+// Searches go down from the start, or up with LVNI_ABOVE; the focused item is found from any
+// start but its own.
+TEST(ListViewModelTest, NextItemLooksDownOrUpFromTheStart) {
+    ListViewModel model;
+    for (int i = 0; i < 5; ++i) model.insert(named(u"i"), i);
+    model.setState(1, LVIS_SELECTED, LVIS_SELECTED);
+    model.setState(3, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    struct Search {
+        int start;
+        UINT flags;
+        int found;
+    };
+    const Search searches[] = {
+        {4, LVNI_ABOVE | LVNI_SELECTED, 3}, {3, LVNI_ABOVE | LVNI_SELECTED, 1}, {1, LVNI_ABOVE | LVNI_SELECTED, -1},
+        {3, LVNI_ABOVE, 2},                 {0, LVNI_ABOVE, -1},                {-1, LVNI_ABOVE, -1},
+        {9, LVNI_ABOVE | LVNI_SELECTED, 3}, {1, LVNI_BELOW | LVNI_SELECTED, 3}, {-1, LVNI_SELECTED, 1},
+        {4, LVNI_FOCUSED, 3},               {3, LVNI_FOCUSED, -1},              {1, LVNI_ABOVE | LVNI_FOCUSED, 3},
+    };
+    for (const Search& search : searches)
+        EXPECT_EQ(model.nextItem(search.start, search.flags), search.found)
+            << "from " << search.start << " flags " << std::hex << search.flags;
+}
+
+// The caller's comparison orders the items' data; equal items keep their order, and the focus
+// and an edited label stay with their items.
+TEST(ListViewModelTest, SortUsesTheCallersComparisonOfTheItemsData) {
+    ListViewModel model;
+    const std::pair<const char16_t*, LPARAM> items[] = {{u"p", 3}, {u"q", 1}, {u"r", 3}, {u"s", 2}};
+    for (const auto& [text, param] : items) model.insert(named(text, param), model.count());
+    model.setState(2, LVIS_FOCUSED, LVIS_FOCUSED);
+    model.beginEdit(3);
+    int calls = 0;
+    model.sort([&calls](LPARAM a, LPARAM b) {
+        ++calls;
+        return int(a - b);
+    });
+    EXPECT_EQ(labels(model), (std::vector<std::u16string>{u"q", u"s", u"p", u"r"}));
+    EXPECT_EQ(model.focused(), 3) << "r";
+    EXPECT_EQ(model.editing(), 1) << "s";
+    EXPECT_GT(calls, 0);
+    model.sort([](LPARAM a, LPARAM b) { return int(b - a); });
+    EXPECT_EQ(labels(model), (std::vector<std::u16string>{u"p", u"r", u"s", u"q"}));
 }
 
 }  // namespace

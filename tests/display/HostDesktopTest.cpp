@@ -48,7 +48,7 @@ class HostOnDesktop : public ::testing::Test {
 protected:
     fs::path folder;
     std::unique_ptr<bench::XServer> x;
-    std::unique_ptr<bench::Program> windowManager;
+    std::unique_ptr<vlt::test::Program> windowManager;
 
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "vlt-desktop-XXXXXX").string();
@@ -71,7 +71,8 @@ protected:
     void startDesktop(const std::string& size = "1280x1024") {
         x = std::make_unique<bench::XServer>(size);
         ASSERT_TRUE(x->ok()) << "Xvfb did not start";
-        windowManager = std::make_unique<bench::Program>(std::vector<std::string>{"openbox", "--sm-disable"}, x->name());
+        windowManager = std::make_unique<vlt::test::Program>(
+            vlt::test::Launch{.argv = {"openbox", "--sm-disable"}, .display = x->name()});
         // Managing windows: it maps a window of the test's own, which it keeps from mapping itself.
         Window probe = XCreateSimpleWindow(display(), DefaultRootWindow(display()), 0, 0, 10, 10, 0, 0, 0);
         XMapWindow(display(), probe);
@@ -91,12 +92,12 @@ protected:
 
     // The host with the probe module beside the usual ones; what it prints on standard error
     // goes to host-errors.txt.
-    std::unique_ptr<bench::Program> startHost(const std::vector<std::string>& extra = {}) {
-        std::vector<std::string> argv = {"/bin/sh", "-c", "exec \"$0\" \"$@\" 2>>'" + path("host-errors.txt") + "'",
-                                         vlt::test::hostBinary(), "--plugin", vlt::test::probeModule(), "--root",
+    std::unique_ptr<vlt::test::Program> startHost(const std::vector<std::string>& extra = {}) {
+        std::vector<std::string> argv = {vlt::test::hostBinary(), "--plugin", vlt::test::probeModule(), "--root",
                                          path("root"), "--registry", path("registry.reg")};
         argv.insert(argv.end(), extra.begin(), extra.end());
-        return std::make_unique<bench::Program>(argv, x->name());
+        return std::make_unique<vlt::test::Program>(
+            vlt::test::Launch{.argv = argv, .display = x->name(), .errors = path("host-errors.txt")});
     }
 
     // The host's window once the modules painted in it (the marker's corner is black).
@@ -167,7 +168,7 @@ TEST_F(HostOnDesktop, DisplayGoneAfterAConfirmedSheetEndsCleanlyWithTheChangeSav
     ASSERT_FALSE(registryHas(kScaleOff)) << "the clock saves at OnTerm, not before";
     windowManager.reset();
     x->kill();
-    EXPECT_EQ(host->waitForExit(seconds(10)), 1);
+    EXPECT_EQ(vlt::test::exitCodeOf(host->waitForEnd(seconds(10))), 1);
     EXPECT_EQ(readFile(path("host-errors.txt")),
               "veltrand-host: the display connection was lost; saving the settings and ending\n");
     EXPECT_TRUE(probeSaw("OnTerm"));
@@ -181,7 +182,7 @@ TEST_F(HostOnDesktop, OneCloseFromTheWindowManagerWithTheSheetOpenEndsCleanly) {
     ASSERT_NE(window, Window(0));
     ASSERT_NO_FATAL_FAILURE(openSheet(window));
     closeThroughTheWindowManager(window);
-    EXPECT_EQ(host->waitForExit(seconds(10)), 0);
+    EXPECT_EQ(vlt::test::exitCodeOf(host->waitForEnd(seconds(10))), 0);
     EXPECT_TRUE(probeSaw("OnTerm"));
     EXPECT_EQ(readFile(path("host-errors.txt")), "");
 }

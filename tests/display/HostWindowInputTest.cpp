@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 // After gtest: Xlib's macros (None, Bool) would break its templates.
+#include "support/Program.h"
 #include "support/XSession.h"
 
 #include <unistd.h>
@@ -28,7 +29,7 @@ class HostWindowInput : public ::testing::Test {
 protected:
     fs::path folder = fs::temp_directory_path() / ("vlt-xinput-" + std::to_string(getpid()));
     bench::XServer x;
-    std::unique_ptr<bench::Program> host;
+    std::unique_ptr<vlt::test::Program> host;
     Window window = 0;
 
     void SetUp() override {
@@ -38,7 +39,7 @@ protected:
         setenv("XDG_STATE_HOME", (folder / "state").c_str(), 1);
         const std::vector<std::string> argv = {std::string(VLT_BIN_DIR) + "/veltrand-host", "--scale", "1", "--root",
                                                (folder / "root").string(), "--registry", (folder / "registry.reg").string()};
-        host = std::make_unique<bench::Program>(argv, x.name());
+        host = std::make_unique<vlt::test::Program>(vlt::test::Launch{.argv = argv, .display = x.name()});
         ASSERT_TRUE(bench::firstFrame(x, "Veltrand", kBackground, bench::Clock::now(), seconds(20)));
         window = x.findWindow("Veltrand");
         ASSERT_NE(window, Window(0));

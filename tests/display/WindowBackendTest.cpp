@@ -28,6 +28,8 @@ protected:
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("HOME", home.c_str(), 1);
         unsetenv("XDG_CONFIG_HOME");
+        unsetenv("XDG_CACHE_HOME");
+        unsetenv("XCOMPOSECACHE");
         std::string error;
         backend = openWindowBackend({240, 320, 2, kBackground}, error);
         ASSERT_TRUE(backend) << error;
@@ -98,6 +100,14 @@ TEST_F(WindowBackend, OnlyTheChangedPixelsAreCopied) {
     backend->present(screen);
     EXPECT_EQ(pixelAt(20, 20), kRed);
     EXPECT_EQ(pixelAt(400, 600), 0x00FF00u);
+}
+
+TEST_F(WindowBackend, LibX11IsToldOfAFolderThatExistsToKeepTheParsedComposeTableIn) {
+    // libX11 writes no cache into a folder that is missing.
+    const char* folder = std::getenv("XCOMPOSECACHE");
+    ASSERT_TRUE(folder);
+    EXPECT_EQ(fs::path(folder), home / ".cache/veltrand/compose");
+    EXPECT_TRUE(fs::is_directory(folder));
 }
 
 TEST_F(WindowBackend, F12SavesTheScreenInThePicturesFolderAndSaysWhere) {

@@ -126,7 +126,6 @@ TEST_F(HostProgram, StrokeNoModuleTookIsOfferedAsTapUpOnly) {
 }
 
 TEST_F(HostProgram, LeafturnKeysTurnPagesAndArePrinted) {
-    if (!std::filesystem::exists(std::string(VLT_BIN_DIR) + "/Leafturn.vlt")) GTEST_SKIP() << "Leafturn not built";
     HostResult r = runScript("tap 131 50\ntap 131 50\ntap 131 34\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.out.find("key 0x09 down\nbeep 0x0\nkey 0x09 up\npage 1\n"), std::string::npos) << r.out;
@@ -143,8 +142,8 @@ TEST_F(HostProgram, LeafturnKeysTurnPagesAndArePrinted) {
 TEST_F(HostProgram, RegistryEditOnDiskRepaintsTheWholeScreenOnce) {
     int edits = 0;
     auto wholePaints = [&](bool edit, const std::string& extra) {
-        FILE* live = host.start("--time 2024-05-01T10:00 " + extra);
-        host.send(live, "advance 1m\n");
+        auto live = host.start("--time 2024-05-01T10:00 " + extra);
+        live->send("advance 1m\n");
         bool ticked = false;
         for (int wait = 0; wait < 200 && !(ticked = countOf(host.probeCalls(), "OnTimer 1 at ") > 0); ++wait)
             usleep(50'000);
@@ -155,8 +154,8 @@ TEST_F(HostProgram, RegistryEditOnDiskRepaintsTheWholeScreenOnce) {
                                " >/dev/null";
             EXPECT_EQ(std::system(tool.c_str()), 0);
         }
-        host.send(live, "advance 2s\nquit\n");
-        HostResult r = host.finish(live);
+        live->send("advance 2s\nquit\n");
+        HostResult r = host.finish(*live);
         EXPECT_EQ(r.exitCode, 0) << r.err;
         return countOf(r.probeCalls, "PaintClip 0,0,240,294");
     };
@@ -289,8 +288,8 @@ TEST_F(HostProgram, WithoutADisplayTheWindowIsRefusedAtOnce) {
 
 // A kill -9 leaves the lock file behind but no lock: the kernel holds it for the process.
 TEST_F(HostProgram, ASecondHostOnTheSameRegistryIsRefusedUntilTheFirstDies) {
-    FILE* first = host.start("");
-    host.send(first, "echo up\n");
+    auto first = host.start("");
+    first->send("echo up\n");
     for (int wait = 0; wait < 200 && !has(host.probeCalls(), "OnInit 1000"); ++wait) usleep(50'000);
     std::filesystem::create_symlink(host.path("registry.reg"), host.path("link.reg"));
     const std::string before = vlt::test::readFile(host.path("registry.reg"));
@@ -305,7 +304,7 @@ TEST_F(HostProgram, ASecondHostOnTheSameRegistryIsRefusedUntilTheFirstDies) {
     EXPECT_EQ(vlt::test::readFile(host.path("registry.reg")), before);
 
     kill(pid_t(std::stoi(found[2].str())), SIGKILL);
-    pclose(first);
+    host.finish(*first);
     HostResult third = runScript("quit\n");
     EXPECT_EQ(third.exitCode, 0) << third.err;
     EXPECT_EQ(third.probeCalls.back(), "OnTerm");

@@ -46,6 +46,28 @@ TEST_F(RegTool, AChangeIsSeenByTheRunningProcessAtItsNextQuery) {
     RegCloseKey(key);
 }
 
+// Another program deleting the key is a deletion too: the handle's key is not made again.
+TEST_F(RegTool, AKeyDeletedByAnotherProgramStaysDeletedThroughAnOpenHandle) {
+    HKEY key = createKey(u"Software\\Veltrand\\Memslot");
+    ASSERT_EQ(setText(key, u"Adjust_X", u"3"), ERROR_SUCCESS);
+    ASSERT_EQ(RegFlushKey(key), ERROR_SUCCESS);
+    ASSERT_EQ(runTool(R"(delete 'HKCU\Software\Veltrand\Memslot' /f)"), 0) << output_;
+
+    HKEY child = nullptr;
+    EXPECT_EQ(RegCreateKeyExW(key, u"Child", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &child, nullptr), ERROR_KEY_DELETED);
+    EXPECT_EQ(setText(key, u"Adjust_Y", u"4"), ERROR_KEY_DELETED);
+    WCHAR name[16];
+    DWORD units = 16;
+    EXPECT_EQ(RegEnumValueW(key, 0, name, &units, nullptr, nullptr, nullptr, nullptr), ERROR_KEY_DELETED);
+    EXPECT_EQ(RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                               nullptr, nullptr),
+              ERROR_KEY_DELETED);
+    EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+    EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\Veltrand\\Memslot", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(runTool(R"(query 'HKCU\Software\Veltrand')"), 0) << output_;
+    EXPECT_EQ(output_, "HKEY_CURRENT_USER\\Software\\Veltrand\n");
+}
+
 TEST_F(RegTool, QueryShowsWhatTheProcessWrote) {
     HKEY key = createKey(u"Software\\Veltrand\\Clock");
     ASSERT_EQ(setText(key, u"ColorLong", u"0x00ff0000"), ERROR_SUCCESS);

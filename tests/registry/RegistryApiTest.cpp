@@ -73,21 +73,28 @@ TEST_F(RegistryApi, StoredBytesComeBackExactlyAfterReloadFromTheFile) {
         const WCHAR* name;
         DWORD type;
         std::vector<BYTE> data;
+        std::vector<BYTE> returned;  // empty: the data as stored
     };
+    // Text stored without its terminator is returned with one.
     const Case cases[] = {
-        {u"NoNul", REG_SZ, {'1', 0, '2', 0}},
-        {u"OddSize", REG_SZ, {'1', 0, '2'}},
-        {u"InnerNul", REG_SZ, {'a', 0, 0, 0, 'b', 0, 0, 0}},
-        {u"LineBreak", REG_SZ, {'a', 0, '\n', 0, 0, 0}},
-        {u"Empty", REG_SZ, {}},
-        {u"Dword", REG_DWORD, {0x0a, 0, 0, 0x80}},
-        {u"ShortDword", REG_DWORD, {1, 2}},
-        {u"Binary", REG_BINARY, std::vector<BYTE>(100, 0xab)},
-        {u"Quote\"Back\\slash", REG_MULTI_SZ, {'x', 0, 0, 0, 0, 0}},
-        {u"", REG_SZ, {0xe9, 0, 0, 0}},
+        {u"NoNul", REG_SZ, {'1', 0, '2', 0}, {'1', 0, '2', 0, 0, 0}},
+        {u"OddSize", REG_SZ, {'1', 0, '2'}, {'1', 0, '2', 0, 0, 0}},
+        {u"InnerNul", REG_SZ, {'a', 0, 0, 0, 'b', 0, 0, 0}, {}},
+        {u"LineBreak", REG_SZ, {'a', 0, '\n', 0, 0, 0}, {}},
+        {u"Empty", REG_SZ, {}, {0, 0}},
+        {u"Dword", REG_DWORD, {0x0a, 0, 0, 0x80}, {}},
+        {u"ShortDword", REG_DWORD, {1, 2}, {}},
+        {u"Binary", REG_BINARY, std::vector<BYTE>(100, 0xab), {}},
+        {u"Quote\"Back\\slash", REG_MULTI_SZ, {'x', 0, 0, 0, 0, 0}, {}},
+        {u"", REG_SZ, {0xe9, 0, 0, 0}, {}},
     };
     HKEY key = createKey(u"Software\\Veltrand\\Bytes");
-    for (const auto& c : cases) ASSERT_EQ(RegSetValueExW(key, c.name, 0, c.type, c.data.data(), DWORD(c.data.size())), 0);
+    for (const auto& c : cases) {
+        // A terminator just after the counted bytes is not taken: nothing past the count is read.
+        std::vector<BYTE> padded = c.data;
+        padded.insert(padded.end(), {0, 0});
+        ASSERT_EQ(RegSetValueExW(key, c.name, 0, c.type, padded.data(), DWORD(c.data.size())), 0);
+    }
 
     std::string saved = fileText();
     writeFileExternally(saved + "\n");  // forces a re-read of the file
@@ -96,7 +103,7 @@ TEST_F(RegistryApi, StoredBytesComeBackExactlyAfterReloadFromTheFile) {
         DWORD type = 0, size = sizeof buffer;
         ASSERT_EQ(RegQueryValueExW(key, c.name, nullptr, &type, buffer, &size), ERROR_SUCCESS);
         EXPECT_EQ(type, c.type);
-        EXPECT_EQ(std::vector<BYTE>(buffer, buffer + size), c.data) << saved;
+        EXPECT_EQ(std::vector<BYTE>(buffer, buffer + size), c.returned.empty() ? c.data : c.returned) << saved;
     }
     RegCloseKey(key);
 }

@@ -25,7 +25,7 @@ protected:
     }
 };
 
-TEST_F(DeviceNames, HostNamesTheDeviceCannotHoldAreNeitherListedNorReachable) {
+TEST_F(DeviceNames, NativeNamesTheDeviceCannotHoldAreNeitherListedNorReachable) {
     std::filesystem::create_directory(root() + "/a");
     writeFile(root() + "/a/b.bmp", 10);
     const std::string hostile[] = {"a\\b.bmp", "colon:x.bmp", "star*.bmp", "ask?.bmp", "quote\".bmp", "less<.bmp",

@@ -1,9 +1,7 @@
 // The host killed at random moments while the clock saves its position, over and over: every
 // file left behind holds a position the clock really had, and no temporary file stays.
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +16,7 @@
 
 #include "registry/RegFileParser.h"
 #include "runtime/Utf.h"
+#include "support/HostRun.h"
 
 namespace {
 
@@ -54,10 +53,9 @@ protected:
 
     Clock::duration timedRun(const char* scriptName) const {
         auto start = Clock::now();
-        pid_t host = startHost(scriptName);
-        int status = 0;
-        ::waitpid(host, &status, 0);
-        EXPECT_TRUE(host > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << scriptName << " did not run through";
+        auto host = startHost(scriptName);
+        const std::optional<int> status = host->waitForEnd(std::chrono::minutes(10));
+        EXPECT_TRUE(host->pid() > 0 && vlt::test::exitCodeOf(status) == 0) << scriptName << " did not run through";
         return Clock::now() - start;
     }
 
@@ -68,20 +66,12 @@ protected:
         return shortest;
     }
 
-    pid_t startHost(const char* scriptName = "drags.script") const {
-        std::string binary = std::string(VLT_BIN_DIR) + "/veltrand-host";
-        std::string root = (folder_ / "root").string(), registry = registryFile(),
-                    script = (folder_ / scriptName).string();
-        std::vector<const char*> argv = {binary.c_str(), "--headless", "--root", root.c_str(), "--registry",
-                                         registry.c_str(), "--script", script.c_str(), nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        pid_t pid = -1;
-        int failed = posix_spawn(&pid, binary.c_str(), &actions, nullptr, const_cast<char* const*>(argv.data()), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        return failed ? -1 : pid;
+    std::unique_ptr<vlt::test::Program> startHost(const char* scriptName = "drags.script") const {
+        vlt::test::Launch launch;
+        launch.argv = {vlt::test::hostBinary(), "--headless", "--root", (folder_ / "root").string(), "--registry",
+                       registryFile(), "--script", (folder_ / scriptName).string()};
+        launch.output = "/dev/null";
+        return std::make_unique<vlt::test::Program>(launch);
     }
 
     std::string registryFile() const { return (folder_ / "registry.reg").string(); }
@@ -129,15 +119,15 @@ TEST_F(KillRounds, NoSettingIsEverHalfSavedAndNoTemporaryFileStays) {
     std::mt19937 random(20261214);
     std::uniform_int_distribution<long> delay(std::chrono::duration_cast<microseconds>(startup).count() / 2,
                                               std::chrono::duration_cast<microseconds>(fullRun).count());
-    int status = 0, torn = 0, killedRunning = 0, temporaryAfterKills = 0;
+    int torn = 0, killedRunning = 0, temporaryAfterKills = 0;
     auto roundsStart = Clock::now();
     for (int round = 0; round < rounds; ++round) {
-        pid_t host = startHost();
-        ASSERT_GT(host, 0);
+        auto host = startHost();
+        ASSERT_GT(host->pid(), 0);
         std::this_thread::sleep_for(microseconds(delay(random)));
-        ::kill(host, SIGKILL);
-        ::waitpid(host, &status, 0);
-        if (WIFSIGNALED(status)) ++killedRunning;
+        host->signal(SIGKILL);
+        const std::optional<int> status = host->waitForEnd(std::chrono::minutes(1));
+        if (status && WIFSIGNALED(*status)) ++killedRunning;
         if (savedSum() != expectedSum) ++torn;
         temporaryAfterKills += temporaryFiles();
     }

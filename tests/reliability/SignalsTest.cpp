@@ -4,7 +4,7 @@
 // three seconds of CPU or thirty of wall time without answering. The registry file is whole in
 // every case.
 #include "registry/RegFileParser.h"
-#include "support/HostProcess.h"
+#include "support/HostRun.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -45,19 +45,19 @@ protected:
     // Starts the host, lets it answer once, sends `then`, and signals it `count` times, 200 ms apart.
     Ending signalHost(const std::string& then, int count, const std::vector<std::string>& environment = {}) {
         std::ofstream(run.path("registry.reg")) << registry::regFileHeader << "\n\n" << kEarlierSetting;
-        HostProcess host(run, {"--time", "2026-12-13T10:08"}, environment);
-        host.send("echo ready\n");
-        EXPECT_TRUE(host.waitForLine("ready"));
-        host.send(then);
+        std::unique_ptr<Program> host = run.start("--time 2026-12-13T10:08", environment);
+        host->send("echo ready\n");
+        EXPECT_TRUE(host->waitForLine("ready"));
+        host->send(then);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         Clock::time_point sent;
         for (int i = 0; i < count; ++i) {
             if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(200));
             sent = Clock::now();
-            host.signal(GetParam());
+            host->signal(GetParam());
         }
         Ending ending;
-        ending.status = host.waitForEnd(45000);
+        ending.status = host->waitForEnd(std::chrono::seconds(45));
         ending.seconds = std::chrono::duration<double>(Clock::now() - sent).count();
         return ending;
     }
@@ -146,20 +146,20 @@ ProcessState processState(pid_t pid, int signal) {
 // still for longer than three seconds. Once it runs again, its loop answers and ends it cleanly.
 TEST_P(SignalPatience, HostHeldStillAfterTheSignalStillEndsCleanly) {
     std::ofstream(run.path("registry.reg")) << registry::regFileHeader << "\n\n" << kEarlierSetting;
-    HostProcess host(run, {"--time", "2026-12-13T10:08"}, {"VLT_PROBE_STALL_MS=4000"});
-    host.send("tap 20 46\n");
+    std::unique_ptr<Program> host = run.start("--time 2026-12-13T10:08", {"VLT_PROBE_STALL_MS=4000"});
+    host->send("tap 20 46\n");
     ASSERT_TRUE(waitForProbe("OnTapDown"));
-    host.signal(GetParam());
+    host->signal(GetParam());
     // Taken, and back asleep in the module's call (or, on a very slow machine, already ended): the handler has run.
     for (auto deadline = Clock::now() + std::chrono::seconds(20);; std::this_thread::sleep_for(std::chrono::milliseconds(1))) {
-        ProcessState now = processState(host.pid(), GetParam());
+        ProcessState now = processState(host->pid(), GetParam());
         if (!now.pending && (now.state == 'S' || now.state == 'Z')) break;
         ASSERT_LT(Clock::now(), deadline) << "the host did not take the signal";
     }
-    host.signal(SIGSTOP);
+    host->signal(SIGSTOP);
     std::this_thread::sleep_for(std::chrono::seconds(5));
-    host.signal(SIGCONT);
-    std::optional<int> status = host.waitForEnd(45000);
+    host->signal(SIGCONT);
+    std::optional<int> status = host->waitForEnd(std::chrono::seconds(45));
     EXPECT_TRUE(endedCleanly(status));
     EXPECT_TRUE(probeSaw("OnTerm"));
     expectWholeRegistry(readFile(run.path("registry.reg")));

@@ -2,7 +2,7 @@
 // then 48 hours on the virtual clock with a storage card coming and going every hour: every
 // live-object counter ends where it began and the resident size stays flat.
 #include "support/AddressSanitizer.h"
-#include "support/HostProcess.h"
+#include "support/HostRun.h"
 #include "support/ProcessMemory.h"
 
 #include <gtest/gtest.h>
@@ -36,13 +36,13 @@ std::string hoursWithACard(int hours, const std::string& cardFolder) {
 class Soak : public ::testing::Test {
 protected:
     std::string countersAfter(const std::string& commands, int timeoutMs) {
-        host.send(commands + "counters\n");
-        return host.nextLine(timeoutMs).value_or("(no answer)");
+        host->send(commands + "counters\n");
+        return host->nextLine(std::chrono::milliseconds(timeoutMs)).value_or("(no answer)");
     }
-    long resident() const { return memoryFieldKb(host.pid(), "VmRSS"); }
+    long resident() const { return memoryFieldKb(host->pid(), "VmRSS"); }
 
     HostRun run;
-    HostProcess host{run, {"--time", "2026-12-13T10:08"}};
+    std::unique_ptr<Program> host = run.start("--time 2026-12-13T10:08");
 };
 
 TEST_F(Soak, DialogsAndDaysLeaveEveryCounterWhereItBegan) {
@@ -59,8 +59,8 @@ TEST_F(Soak, DialogsAndDaysLeaveEveryCounterWhereItBegan) {
     const std::string days = countersAfter(hoursWithACard(kHours, card), 1200000);
     const long rssDays = resident();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    host.send("quit\n");
-    const auto status = host.waitForEnd(60000);
+    host->send("quit\n");
+    const auto status = host->waitForEnd(std::chrono::seconds(60));
 
     printf("[ figure ] soak: %d rounds of sheet, chooser and picker in %.1f s, then %d h in %.1f s\n", kRounds,
            dialogSeconds, kHours, seconds - dialogSeconds);

@@ -1,6 +1,6 @@
 // vlt-art's PNG output for the desktop's icons: resampled to each size and read back.
-#include "PngWriter.h"
 #include "Resample.h"
+#include "display/PngWriter.h"
 #include "support/PngImage.h"
 
 #include <gtest/gtest.h>
@@ -40,8 +40,9 @@ TEST(ArtPng, ReductionsAverageByCoverAndClearPixelsLendNoColour) {
 TEST(ArtPng, PngReadsBackWithItsSizeAndColours) {
     const std::string file = ::testing::TempDir() + "vlt-art-" + std::to_string(getpid()) + ".png";
     const Picture picture = resample(quarters(), 48, 48);
-    const std::vector<uint8_t> bytes = writePng(picture);
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    const auto bytes = display::encodePng(picture.width, picture.height, picture.pixels, display::PngAlpha::kept);
+    ASSERT_TRUE(bytes);
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes->data()), std::streamsize(bytes->size()));
     auto image = vlt::test::readPng(file);
     std::remove(file.c_str());
     ASSERT_TRUE(image);

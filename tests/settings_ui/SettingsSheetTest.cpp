@@ -118,7 +118,7 @@ TEST_F(SettingsSheetTest, ComboTextsStoreTheirDecimalValue) {
 }
 
 TEST_F(SettingsSheetTest, ConfirmedPictureRebuildsTheClockAtItsSize) {
-    std::filesystem::copy_file(std::string(VLT_BIN_DIR) + "/samples/face96.bmp", dir_ / "root" / "face96.bmp");
+    std::filesystem::copy_file(std::string(VLT_BIN_DIR) + "/samples/face96.bmp", deviceRoot() / "face96.bmp");
     const COLORREF outside = hostPixel(80, 200);
     retype(pageItem(kClockBmp), u"\\face96.bmp");
     toggleCheck(pageItem(kNumber));

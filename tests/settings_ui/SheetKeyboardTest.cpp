@@ -97,7 +97,7 @@ TEST_F(SheetKeyboardTest, DroppedComboTakesEnterAndEscapeInsteadOfTheSheet) {
             vlt::test::penAt({rect.right - 6, (rect.top + rect.bottom) / 2});
         });
     };
-    std::u16string firstEntry;
+    std::u16string firstEntry, secondEntry;
     std::vector<std::u16string> shown;
     std::vector<bool> sheetOpen;
     auto note = [&] {
@@ -108,10 +108,12 @@ TEST_F(SheetKeyboardTest, DroppedComboTakesEnterAndEscapeInsteadOfTheSheet) {
     };
     putValue(u"NumBold", u"0");
     restartClock();
-    then([&firstEntry] {
+    then([&firstEntry, &secondEntry] {
         WCHAR text[16] = {};
         SendMessageW(GetDlgItem(currentPage(), kBold), CB_GETLBTEXT, 0, LPARAM(text));
         firstEntry = text;
+        SendMessageW(GetDlgItem(currentPage(), kBold), CB_GETLBTEXT, 1, LPARAM(text));
+        secondEntry = text;
     });
     dropBold();
     key(VK_DOWN);
@@ -123,7 +125,8 @@ TEST_F(SheetKeyboardTest, DroppedComboTakesEnterAndEscapeInsteadOfTheSheet) {
     note();
     key(VK_ESCAPE);
     tapMarker();
-    EXPECT_EQ(shown, (std::vector<std::u16string>{u"0", firstEntry}));
+    // Each Down selects the next entry as it moves, and Escape keeps it, as in Win32.
+    EXPECT_EQ(shown, (std::vector<std::u16string>{firstEntry, secondEntry}));
     EXPECT_EQ(sheetOpen, (std::vector<bool>{true, true}));
 }
 

@@ -56,35 +56,39 @@ HostResult HostRun::run(const std::string& args, const std::string& stdinText) c
     return runHost("--plugin '" + probeModule() + "' " + args, stdinText);
 }
 
-// Clears the probe's log first, so it holds this run's calls only.
-std::string HostRun::hostCommand(const std::string& args) const {
+// Clears the probe's log first, so it holds this run's calls only. From inside the folder, so
+// snapshots a script names by a bare file name land there.
+Launch HostRun::hostLaunch(const std::string& args, const std::vector<std::string>& environment) const {
     std::filesystem::remove(path("probe.log"));
-    return "VLT_PROBE_LOG='" + path("probe.log") + "' '" + host_ + "' --headless --root '" + path("root") +
-           "' --registry '" + path("registry.reg") + "' " + args;
+    std::filesystem::remove(path("err.txt"));
+    Launch launch;
+    launch.argv = {"/bin/sh", "-c",
+                   "exec '" + host_ + "' --headless --root '" + path("root") + "' --registry '" + path("registry.reg") +
+                       "' " + args};
+    launch.folder = folder_;
+    launch.environment = environment;
+    launch.environment.push_back("VLT_PROBE_LOG=" + path("probe.log"));
+    launch.errors = path("err.txt");
+    return launch;
 }
 
 std::vector<std::string> HostRun::probeCalls() const { return lines(readFile(path("probe.log"))); }
 
 HostResult HostRun::runHost(const std::string& args, const std::string& stdinText) const {
-    std::ofstream(path("stdin.txt")) << stdinText;
-    // From inside the folder, so snapshots a script names by a bare file name land there.
-    CommandResult ran = runCommand(hostCommand(args) + " <'" + path("stdin.txt") + "'", folder_);
-    return {ran.exitCode, ran.out, ran.err, probeCalls()};
+    Program host(hostLaunch(args, {}));
+    host.send(stdinText);
+    return finish(host);
 }
 
-FILE* HostRun::start(const std::string& args) const {
-    std::string command = hostCommand("--plugin '" + probeModule() + "' --script - " + args);
-    return popen(("cd '" + folder_ + "' && { " + command + "; } >'" + path("out.txt") + "' 2>'" + path("err.txt") + "'").c_str(), "w");
+std::unique_ptr<Program> HostRun::start(const std::string& args, const std::vector<std::string>& environment) const {
+    return std::make_unique<Program>(hostLaunch("--plugin '" + probeModule() + "' --script - " + args, environment));
 }
 
-void HostRun::send(FILE* host, const std::string& commands) const {
-    std::fputs(commands.c_str(), host);
-    std::fflush(host);
-}
-
-HostResult HostRun::finish(FILE* host) const {
-    int status = pclose(host);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(path("out.txt")), readFile(path("err.txt")), probeCalls()};
+HostResult HostRun::finish(Program& host) const {
+    host.closeInput();
+    std::string out = host.restOfOutput();
+    const int exitCode = exitCodeOf(host.waitForEnd(std::chrono::minutes(10)));
+    return {exitCode, out, readFile(path("err.txt")), probeCalls()};
 }
 
 }  // namespace vlt::test

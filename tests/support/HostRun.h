@@ -2,7 +2,9 @@
 // reads back what it printed and what the probe recorded.
 #pragma once
 
-#include <cstdio>
+#include "support/Program.h"
+
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,14 +44,16 @@ public:
     // The same without the probe: only the modules beside the host and those `args` name.
     HostResult runHost(const std::string& args, const std::string& stdinText = "") const;
 
-    // The same with the probe, reading its script from the pipe returned, line by line as sent.
-    FILE* start(const std::string& args) const;
-    void send(FILE* host, const std::string& commands) const;
-    HostResult finish(FILE* host) const;
+    // The same with the probe, left running: its script is what the caller sends, line by line;
+    // `environment` adds NAME=VALUE entries.
+    std::unique_ptr<Program> start(const std::string& args, const std::vector<std::string>& environment = {}) const;
+    // Closes its script and waits for its end.
+    HostResult finish(Program& host) const;
     std::vector<std::string> probeCalls() const;
 
 private:
-    std::string hostCommand(const std::string& args) const;
+    // `args` are shell words, quoted as a shell reads them.
+    Launch hostLaunch(const std::string& args, const std::vector<std::string>& environment) const;
 
     std::string host_;
     std::string folder_;

@@ -2,8 +2,8 @@
 // ends in .png, its largest picture as PNG, drawn N×N pixels when --size is given.
 #include "ArtDocument.h"
 #include "BuildInfo.h"
-#include "files/RegularFile.h"
-#include "PngWriter.h"
+#include "disk/RegularFile.h"
+#include "display/PngWriter.h"
 #include "Resample.h"
 
 #include <algorithm>
@@ -69,8 +69,10 @@ std::vector<uint8_t> pngOfLargest(const vlt::art::ArtDocument& document, std::op
         return a.picture.width * a.picture.height < b.picture.width * b.picture.height;
     });
     if (largest == document.images.end()) throw std::runtime_error("no picture to write");
-    if (!size) return vlt::art::writePng(largest->picture);
-    return vlt::art::writePng(vlt::art::resample(largest->picture, *size, *size));
+    const vlt::art::Picture picture = size ? vlt::art::resample(largest->picture, *size, *size) : largest->picture;
+    auto bytes = vlt::display::encodePng(picture.width, picture.height, picture.pixels, vlt::display::PngAlpha::kept);
+    if (!bytes) throw std::runtime_error("cannot encode the PNG");
+    return std::move(*bytes);
 }
 
 }  // namespace
@@ -83,7 +85,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string why;
-    const std::optional<std::string> text = vlt::files::readRegularText(arguments->input, vlt::files::kMaxNamedFileBytes, why);
+    const std::optional<std::string> text = vlt::disk::readRegularText(arguments->input, vlt::disk::kMaxNamedFileBytes, why);
     if (!text) {
         std::cerr << "vlt-art: cannot read " << arguments->input << ": " << why << "\n";
         return 1;

@@ -1,11 +1,14 @@
 #include "RegTool.h"
 
+#include "KeyListing.h"
+
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
-#include "files/RegularFile.h"
+#include "disk/RegularFile.h"
 #include "registry/AtomicFile.h"
 #include "registry/RegFileParser.h"
 #include "registry/RegFileWriter.h"
@@ -172,19 +175,23 @@ bool RegTool::query() {
     auto path = keyOperand();
     if (!path) return false;
     auto valueName = arguments_.option("/v");
-    bool found = false;
-    RegistryStore::instance().read([&](const RegistryTree& tree) {
-        const auto* key = tree.findKey(*path);
-        const RegistryValue* value = valueName ? tree.findValue(*path, vlt::toUtf16(*valueName)) : nullptr;
-        found = key && (!valueName || value);
-        if (!found) return;
-        std::printf("%s\n", vlt::toUtf8(*tree.pathAsWritten(*path)).c_str());
-        if (value) return printValue(*value);
-        for (const auto& each : key->values()) printValue(each);
-        for (const auto& [folded, sub] : key->subkeys()) std::printf("    %s\\\n", vlt::toUtf8(sub->name()).c_str());
-    });
-    if (!found) return fail(valueName ? "no value '" + *valueName + "' in " + arguments_.operands.front()
-                                      : "no key " + arguments_.operands.front());
+    std::optional<std::u16string> written;
+    RegistryStore::instance().read([&](const RegistryTree& tree) { written = tree.pathAsWritten(*path); });
+    auto listing = written ? listKey(*path) : std::nullopt;
+    if (!listing) return fail("no key " + arguments_.operands.front());
+    auto shown = [&](const RegistryValue& value) {
+        return !valueName || vlt::compareIgnoringCase(value.name, vlt::toUtf16(*valueName)) == 0;
+    };
+    auto found = std::find_if(listing->values.begin(), listing->values.end(), shown);
+    if (found == listing->values.end() && valueName) {
+        return fail("no value '" + *valueName + "' in " + arguments_.operands.front());
+    }
+    std::printf("%s\n", vlt::toUtf8(*written).c_str());
+    for (const RegistryValue& value : listing->values) {
+        if (shown(value)) printValue(value);
+    }
+    if (valueName) return true;
+    for (const auto& subkey : listing->subkeys) std::printf("    %s\\\n", vlt::toUtf8(subkey).c_str());
     return true;
 }
 
@@ -258,7 +265,7 @@ bool RegTool::import() {
     if (!expectOperands(1)) return false;
     const std::string& file = arguments_.operands[0];
     std::string why;
-    auto text = vlt::files::readRegularText(file, vlt::files::kMaxNamedFileBytes, why);
+    auto text = vlt::disk::readRegularText(file, vlt::disk::kMaxNamedFileBytes, why);
     if (!text) return fail("cannot read " + file + ": " + why);
     vlt::registry::RegFileParser parser(*text);
     auto imported = parser.parse();

@@ -1,69 +1,84 @@
 #include "Modules.h"
 
+#include "Cards.h"
+#include "ImportPatch.h"
 #include "VirtualClock.h"
+#include "VirtualTimers.h"
 
 #include <cstdio>
 
 namespace win32host {
-namespace {
 
-template <typename Fn>
-Fn entry(HMODULE module, const char* name) {
-    return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-}
-
-}  // namespace
+Modules* Modules::instance_ = nullptr;
 
 void Modules::Load(const std::vector<std::wstring>& paths) {
+    instance_ = this;
     for (const std::wstring& path : paths) {
         HMODULE handle = LoadLibraryW(path.c_str());
-        auto setPlug = handle ? entry<SetPlugFn>(handle, "SetPlug") : nullptr;
-        if (!setPlug || setPlug() != kPluginInterfaceVersion) {
+        const PluginEntryPoints entries = handle ? FindPluginEntryPoints(handle) : PluginEntryPoints{};
+        if (!entries.setPlug || entries.setPlug() != kPluginInterfaceVersion) {
             fprintf(stderr, "refused plugin %ls\n", path.c_str());
             if (handle) FreeLibrary(handle);
             continue;
         }
         RedirectLocalTime(handle);
-        modules_.push_back({handle, entry<OnInitFn>(handle, "OnInit"), entry<OnTermFn>(handle, "OnTerm"),
-                            entry<OnPaintFn>(handle, "OnPaint"), entry<OnTimerFn>(handle, "OnTimer"),
-                            entry<OnTapDownFn>(handle, "OnTapDown"), entry<OnTapMoveFn>(handle, "OnTapMove"),
-                            entry<OnTapUpFn>(handle, "OnTapUp"), entry<OnDeviceFn>(handle, "OnDevice"),
-                            entry<SetPageFn>(handle, "SetPage")});
+        RedirectCardCalls(handle);
+        RedirectTimers(handle);
+        PatchImport(handle, "USER32.dll", "keybd_event", reinterpret_cast<void*>(&Modules::ModuleKeyEvent));
+        modules_.push_back({handle, entries});
     }
 }
 
 void Modules::Init(int level) {
     for (const Module& m : modules_)
-        if (m.onInit) m.onInit(level);
+        if (m.entries.onInit) m.entries.onInit(level);
 }
 
 void Modules::Term() {
     for (const Module& m : modules_)
-        if (m.onTerm) m.onTerm();
+        if (m.entries.onTerm) m.entries.onTerm();
     for (const Module& m : modules_) FreeLibrary(m.handle);
     modules_.clear();
 }
 
 void Modules::Paint(HDC dc, const HostRect& rect) {
     for (const Module& m : modules_)
-        if (m.onPaint) m.onPaint(0, dc, &rect);
+        if (m.entries.onPaint) m.entries.onPaint(0, dc, &rect);
 }
 
 void Modules::Tick(HWND host) {
     for (const Module& m : modules_)
-        if (m.onTimer) m.onTimer(host, 1);
+        if (m.entries.onTimer) m.entries.onTimer(host, 1);
 }
 
-void Modules::SetPage(int page) {
+void Modules::Device(HWND host) {
     for (const Module& m : modules_)
-        if (m.setPage) m.setPage(page);
+        if (m.entries.onDevice) m.entries.onDevice(host);
+}
+
+void WINAPI Modules::ModuleKeyEvent(BYTE virtualKey, BYTE scan, DWORD flags, ULONG_PTR extra) {
+    keybd_event(virtualKey, scan, flags, extra);
+    if (instance_ && !(flags & KEYEVENTF_KEYUP)) instance_->KeyPressed(virtualKey);
+}
+
+void Modules::KeyPressed(BYTE virtualKey) {
+    if (virtualKey == VK_TAB) TurnToPage(page_ + 1);
+    if (virtualKey == '0') TurnToPage(0);
+}
+
+void Modules::TurnToPage(int page) {
+    page_ = page;
+    for (const Module& m : modules_)
+        if (m.entries.setPage) m.entries.setPage(page);
+    printf("page %d\n", page);
+    fflush(stdout);
 }
 
 void Modules::StrokeDown(HWND host, POINT at) {
     strokeActive_ = true;
     strokeOwner_ = nullptr;
     for (const Module& m : modules_) {
-        const bool taken = m.onTapDown && m.onTapDown(host, at.x, at.y) == 1;
+        const bool taken = m.entries.onTapDown && m.entries.onTapDown(host, at.x, at.y) == 1;
         // OnTapDown may run a modal loop in which the stroke ended.
         if (!strokeActive_) return;
         if (taken) {
@@ -74,7 +89,7 @@ void Modules::StrokeDown(HWND host, POINT at) {
 }
 
 void Modules::StrokeMove(HWND host, POINT at, const HostRect& rect) {
-    if (strokeActive_ && strokeOwner_ && strokeOwner_->onTapMove) strokeOwner_->onTapMove(host, at.x, at.y, &rect);
+    if (strokeActive_ && strokeOwner_ && strokeOwner_->entries.onTapMove) strokeOwner_->entries.onTapMove(host, at.x, at.y, &rect);
 }
 
 void Modules::StrokeUp(HWND host, POINT at, const HostRect& rect) {
@@ -82,11 +97,11 @@ void Modules::StrokeUp(HWND host, POINT at, const HostRect& rect) {
     const Module* owner = strokeOwner_;
     StrokeCancel();
     if (owner) {
-        if (owner->onTapUp) owner->onTapUp(host, at.x, at.y, &rect);
+        if (owner->entries.onTapUp) owner->entries.onTapUp(host, at.x, at.y, &rect);
         return;
     }
     for (const Module& m : modules_)
-        if (m.onTapUp && m.onTapUp(host, at.x, at.y, &rect) == 1) return;
+        if (m.entries.onTapUp && m.entries.onTapUp(host, at.x, at.y, &rect) == 1) return;
 }
 
 void Modules::StrokeCancel() {

@@ -1,7 +1,7 @@
 // The modules as veltrand-host loads and calls them: the same order, the same answers taken.
 #pragma once
 
-#include "plugin_api.h"
+#include "PluginEntryPoints.h"
 
 #include <string>
 #include <vector>
@@ -10,15 +10,7 @@ namespace win32host {
 
 struct Module {
     HMODULE handle = nullptr;
-    OnInitFn onInit = nullptr;
-    OnTermFn onTerm = nullptr;
-    OnPaintFn onPaint = nullptr;
-    OnTimerFn onTimer = nullptr;
-    OnTapDownFn onTapDown = nullptr;
-    OnTapMoveFn onTapMove = nullptr;
-    OnTapUpFn onTapUp = nullptr;
-    OnDeviceFn onDevice = nullptr;
-    SetPageFn setPage = nullptr;
+    PluginEntryPoints entries = {};
 };
 
 class Modules {
@@ -30,7 +22,8 @@ public:
     void Term();
     void Paint(HDC dc, const HostRect& rect);
     void Tick(HWND host);
-    void SetPage(int page);
+    // The storage cards changed.
+    void Device(HWND host);
 
     // A stroke belongs to the first module that takes its down, as in veltrand-host.
     void StrokeDown(HWND host, POINT at);
@@ -39,7 +32,15 @@ public:
     void StrokeCancel();
 
 private:
+    static void WINAPI ModuleKeyEvent(BYTE virtualKey, BYTE scan, DWORD flags, ULONG_PTR extra);
+    // A key a module sends turns the page as veltrand-host's key journal does: Tab to the
+    // next page, 0 to the first. Each turn is printed as "page N".
+    void KeyPressed(BYTE virtualKey);
+    void TurnToPage(int page);
+
+    static Modules* instance_;
     std::vector<Module> modules_;
+    int page_ = 0;
     bool strokeActive_ = false;
     const Module* strokeOwner_ = nullptr;
 };

@@ -10,7 +10,24 @@ namespace win32host {
 
 Screen* Screen::instance_ = nullptr;
 
-Screen::Screen(Modules& modules, COLORREF background) : modules_(modules), background_(CreateSolidBrush(background)) {
+namespace {
+
+// The device's system font, Tahoma at 8 points without smoothing, where desktop Windows puts its
+// bold raster "System" font: the modules draw their text with the font the host's DC holds.
+HFONT deviceSystemFont() {
+    LOGFONTW font = {};
+    font.lfHeight = -11;
+    font.lfWeight = FW_NORMAL;
+    font.lfCharSet = DEFAULT_CHARSET;
+    font.lfQuality = NONANTIALIASED_QUALITY;
+    lstrcpyW(font.lfFaceName, L"Tahoma");
+    return CreateFontIndirectW(&font);
+}
+
+}  // namespace
+
+Screen::Screen(Modules& modules, COLORREF background)
+    : modules_(modules), background_(CreateSolidBrush(background)), systemFont_(deviceSystemFont()) {
     instance_ = this;
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -22,6 +39,7 @@ Screen::Screen(Modules& modules, COLORREF background) : modules_(modules), backg
     dc_ = CreateCompatibleDC(nullptr);
     dib_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits_, nullptr, 0);
     previousBitmap_ = SelectObject(dc_, dib_);
+    previousFont_ = SelectObject(dc_, systemFont_);
     PatBlt(dc_, 0, 0, kWidth, kHeight, BLACKNESS);
 
     WNDCLASSW windowClass = {};
@@ -36,6 +54,8 @@ Screen::Screen(Modules& modules, COLORREF background) : modules_(modules), backg
 
 Screen::~Screen() {
     DestroyWindow(window_);
+    SelectObject(dc_, previousFont_);
+    DeleteObject(systemFont_);
     SelectObject(dc_, previousBitmap_);
     DeleteObject(dib_);
     DeleteDC(dc_);

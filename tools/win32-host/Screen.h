@@ -34,6 +34,8 @@ private:
     static Screen* instance_;
     Modules& modules_;
     HBRUSH background_;
+    HFONT systemFont_;
+    HGDIOBJ previousFont_ = nullptr;
     HDC dc_ = nullptr;
     HBITMAP dib_ = nullptr;
     HGDIOBJ previousBitmap_ = nullptr;

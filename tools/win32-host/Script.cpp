@@ -1,9 +1,12 @@
 #include "Script.h"
 
+#include "Cards.h"
 #include "RegistryText.h"
+#include "host/ControlCentre.h"
 #include "host/KeyNames.h"
 #include "host/ScriptWords.h"
 #include "VirtualClock.h"
+#include "VirtualTimers.h"
 
 #include <algorithm>
 #include <cctype>
@@ -77,8 +80,15 @@ void Script::RunNext() {
     // Input is only queued here: the loop that is running, maybe a module's modal one, handles it
     // before this timer fires again.
     running_ = true;
-    const std::string error = Run(name, args, vlt::host::afterFirstWord(code));
+    std::string error = Run(name, args, vlt::host::afterFirstWord(code));
     running_ = false;
+    // A dialog that is closing still holds the focus until its modal loop has ended.
+    if (error == kNotYet && ++waits_ < kMaxWaits) {
+        --next_;
+        return;
+    }
+    waits_ = 0;
+    if (error == kNotYet) error = "no control " + args.front() + " in the focused window or its parents";
     if (error.empty()) return;
     fprintf(stderr, "script:%u: %s\n", unsigned(number), error.c_str());
     Stop(2);
@@ -89,6 +99,7 @@ std::string Script::Run(const std::string& name, const std::vector<std::string>&
         const std::string error = Pen(args, MOUSEEVENTF_LEFTDOWN);
         return error.empty() ? Pen(args, MOUSEEVENTF_LEFTUP) : error;
     }
+    if (name == "tapitem") return TapItem(args);
     if (name == "down") return Pen(args, MOUSEEVENTF_LEFTDOWN);
     if (name == "move") return Pen(args, 0);
     if (name == "up") return Pen(args, MOUSEEVENTF_LEFTUP);
@@ -96,12 +107,10 @@ std::string Script::Run(const std::string& name, const std::vector<std::string>&
     if (name == "type") return Type(rest);
     if (name == "time") return Time(args);
     if (name == "advance") return Advance(args);
+    if (name == "card") return Card(args);
     if (name == "snapshot") {
         if (args.size() != 1) return "expected a file name";
-        const std::wstring name = wide(args[0]);
-        const bool relative = name.find(L':') == std::wstring::npos && name[0] != L'\\' && name[0] != L'/';
-        const std::wstring path = relative ? outputFolder_ + L"\\" + name : name;
-        return screen_.WriteBitmap(path.c_str()) ? "" : "cannot write " + args[0];
+        return screen_.WriteBitmap(InStartFolder(args[0]).c_str()) ? "" : "cannot write " + args[0];
     }
     if (name == "registry") {
         if (args.size() > 1) return "expected at most one key";
@@ -137,6 +146,16 @@ std::string Script::Pen(const std::vector<std::string>& args, DWORD buttons) {
     input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE | buttons;
     SendInput(1, &input, sizeof input);
     return "";
+}
+
+std::string Script::TapItem(const std::vector<std::string>& args) {
+    int id = 0;
+    if (args.size() != 1 || !wholeNumber(args[0], id)) return "expected a control ID";
+    const std::optional<POINT> centre = vlt::host::controlCentre(id);
+    if (!centre) return kNotYet;
+    const std::vector<std::string> at = {std::to_string(centre->x), std::to_string(centre->y)};
+    const std::string error = Pen(at, MOUSEEVENTF_LEFTDOWN);
+    return error.empty() ? Pen(at, MOUSEEVENTF_LEFTUP) : error;
 }
 
 // A chord such as "alt+down" holds the keys before the last one while that one is pressed.
@@ -195,15 +214,43 @@ std::string Script::Advance(const std::vector<std::string>& args) {
     long long left = count * scale;
     while (left > 0) {
         const long long toSecond = 1000 - VirtualTime().wMilliseconds;
-        if (left < toSecond) {
-            AdvanceVirtualMilliseconds(int(left));
-            break;
-        }
-        AdvanceVirtualMilliseconds(int(toSecond));
-        left -= toSecond;
+        const long long step = std::min(left, toSecond);
+        PassTimerTime(step, settle);
+        AdvanceVirtualMilliseconds(int(step));
+        left -= step;
+        if (step < toSecond) break;
         modules_.Tick(screen_.Window());
         settle();
     }
+    return "";
+}
+
+// A relative path names a file in the folder the host started in, as veltrand-host's do in its
+// current folder; the current folder here is the device root.
+std::wstring Script::InStartFolder(const std::string& path) const {
+    const std::wstring name = wide(path);
+    const bool relative = name.find(L':') == std::wstring::npos && name[0] != L'\\' && name[0] != L'/';
+    return relative ? outputFolder_ + L"\\" + name : name;
+}
+
+std::string Script::Card(const std::vector<std::string>& args) {
+    const bool insert = (args.size() == 3 || args.size() == 5) && args[0] == "insert";
+    if (!insert && !(args.size() == 2 && args[0] == "remove"))
+        return "expected 'card insert NAME PATH [TOTAL FREE]' or 'card remove NAME'";
+    if (!insert) {
+        if (!RemoveCard(wide(args[1]))) return "no card named '" + args[1] + "'";
+    } else {
+        std::optional<CardSize> size;
+        if (args.size() == 5) {
+            const std::optional<vlt::host::CardSizeWords> words = vlt::host::cardSizeWords(args[3], args[4]);
+            if (!words) return "expected TOTAL and FREE in bytes, FREE no more than TOTAL";
+            size = CardSize{words->totalBytes, words->freeBytes};
+        }
+        if (!InsertCard(wide(args[1]), InStartFolder(args[2]), size))
+            return "'" + args[1] + "' is not a name the device accepts";
+    }
+    modules_.Device(screen_.Window());
+    settle();
     return "";
 }
 

@@ -1,5 +1,5 @@
-// veltrand-host's script language for what a Win32 host can do: tap, down, move, up, key,
-// type, time, advance, snapshot, registry, echo, quit. One line runs each time the thread's
+// veltrand-host's script language for what a Win32 host can do: tap, tapitem, down, move, up, key,
+// type, time, advance, card, snapshot, registry, echo, quit. One line runs each time the thread's
 // message loop, the outer one or a module's modal one, has nothing else to do.
 #pragma once
 
@@ -24,11 +24,17 @@ private:
     void RunNext();
     std::string Run(const std::string& name, const std::vector<std::string>& args, const std::string& rest);
     std::string Pen(const std::vector<std::string>& args, DWORD buttons);
+    std::string TapItem(const std::vector<std::string>& args);
     std::string Key(const std::vector<std::string>& args);
     std::string Type(const std::string& text);
     std::string Time(const std::vector<std::string>& args);
     std::string Advance(const std::vector<std::string>& args);
+    std::string Card(const std::vector<std::string>& args);
+    std::wstring InStartFolder(const std::string& path) const;
     void Stop(int exitCode);
+
+    static constexpr const char* kNotYet = "not yet";
+    static constexpr int kMaxWaits = 100;  // idle turns, about a second
 
     static Script* instance_;
     std::vector<std::string> lines_;
@@ -39,6 +45,7 @@ private:
     UINT_PTR timer_ = 0;
     bool running_ = false;
     int exitCode_ = 0;
+    int waits_ = 0;
 };
 
 }  // namespace win32host

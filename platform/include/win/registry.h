@@ -43,6 +43,13 @@ VLT_API LONG RegSetValueExW(HKEY key, LPCWSTR valueName, DWORD reserved, DWORD t
                             DWORD dataBytes);
 VLT_API LONG RegDeleteValueW(HKEY key, LPCWSTR valueName);
 VLT_API LONG RegDeleteKeyW(HKEY key, LPCWSTR subKey);
+VLT_API LONG RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameUnits, LPDWORD reserved, LPWSTR keyClass,
+                           LPDWORD classUnits, PFILETIME lastWrite);
+VLT_API LONG RegEnumValueW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameUnits, LPDWORD reserved, LPDWORD type,
+                           LPBYTE data, LPDWORD dataBytes);
+VLT_API LONG RegQueryInfoKeyW(HKEY key, LPWSTR keyClass, LPDWORD classUnits, LPDWORD reserved, LPDWORD subkeys,
+                              LPDWORD longestSubkey, LPDWORD longestClass, LPDWORD values, LPDWORD longestValueName,
+                              LPDWORD longestValueData, LPDWORD securityBytes, PFILETIME lastWrite);
 VLT_API LONG RegFlushKey(HKEY key);
 VLT_API LONG RegCloseKey(HKEY key);
 #endif  // RC_INVOKED

@@ -1,4 +1,4 @@
-#include "files/HostFolder.h"
+#include "files/NativeFolder.h"
 
 #include <dirent.h>
 
@@ -13,7 +13,7 @@ struct FolderCloser {
 
 }  // namespace
 
-bool forEachHostName(const std::string& folder, const std::function<void(const std::string&)>& visit) {
+bool forEachNativeName(const std::string& folder, const std::function<void(const std::string&)>& visit) {
     std::unique_ptr<DIR, FolderCloser> handle(opendir(folder.c_str()));
     if (!handle) return false;
     while (const dirent* entry = readdir(handle.get())) {

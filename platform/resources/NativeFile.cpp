@@ -1,7 +1,7 @@
-#include "resources/HostFile.h"
+#include "resources/NativeFile.h"
 
+#include "disk/RegularFile.h"
 #include "files/DeviceRoot.h"
-#include "files/RegularFile.h"
 #include "resources/DibHeader.h"
 #include "runtime/Utf.h"
 
@@ -22,7 +22,7 @@ std::optional<std::vector<uint8_t>> readDeviceFile(LPCWSTR devicePath) {
         SetLastError(ERROR_PATH_NOT_FOUND);
         return std::nullopt;
     }
-    auto bytes = files::readRegularFile(*hostPath, kMaxFileBytes);
+    auto bytes = disk::readRegularFile(*hostPath, kMaxFileBytes);
     if (!bytes) {
         SetLastError(errno == EFBIG ? ERROR_INVALID_DATA : errno == ENOENT ? ERROR_FILE_NOT_FOUND : ERROR_CANTREAD);
         return std::nullopt;

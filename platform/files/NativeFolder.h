@@ -1,4 +1,4 @@
-// Reading the names in a host folder.
+// Reading the names in a native folder.
 #pragma once
 
 #include <functional>
@@ -8,6 +8,6 @@ namespace vlt::files {
 
 // Calls back with every name but "." and ".."; false, with errno set, when the folder cannot be
 // opened.
-bool forEachHostName(const std::string& folder, const std::function<void(const std::string&)>& visit);
+bool forEachNativeName(const std::string& folder, const std::function<void(const std::string&)>& visit);
 
 }  // namespace vlt::files

@@ -1,4 +1,4 @@
-#include "files/HostEntry.h"
+#include "files/NativeEntry.h"
 
 #include "system/TimeCalendar.h"
 
@@ -40,7 +40,7 @@ bool lookAt(const std::string& hostPath, int flags, struct statx& info) {
 
 }  // namespace
 
-std::optional<DeviceEntry> describeHostEntry(const std::string& hostPath, std::u16string name) {
+std::optional<DeviceEntry> describeNativeEntry(const std::string& hostPath, std::u16string name) {
     struct statx info;
     if (!lookAt(hostPath, 0, info)) return std::nullopt;
     return entryOf(info, std::move(name));
@@ -52,7 +52,7 @@ std::optional<DeviceEntry> describeListedEntry(const std::string& hostPath, std:
     if (!lookAt(hostPath, AT_SYMLINK_NOFOLLOW, info)) return std::nullopt;
     if (!S_ISLNK(info.stx_mode)) return entryOf(info, std::move(name));
     if (!mayFollowLink()) return std::nullopt;
-    return describeHostEntry(hostPath, std::move(name));
+    return describeNativeEntry(hostPath, std::move(name));
 }
 
 }  // namespace vlt::files

@@ -1,4 +1,4 @@
-// What the device shows of one host file or folder: name, attributes, times and size.
+// What the device shows of one native file or folder: name, attributes, times and size.
 #pragma once
 
 #include <windows.h>
@@ -17,9 +17,9 @@ struct DeviceEntry {
     uint64_t size = 0;
 };
 
-// Null, with errno set, when the host entry cannot be read or is neither file nor folder;
+// Null, with errno set, when the native entry cannot be read or is neither file nor folder;
 // symlinks are followed.
-std::optional<DeviceEntry> describeHostEntry(const std::string& hostPath, std::u16string name);
+std::optional<DeviceEntry> describeNativeEntry(const std::string& hostPath, std::u16string name);
 
 // The same for an entry met in a folder listing, looked at once unless it is a symlink, which
 // is followed only when `mayFollowLink` says so.
