@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -34,10 +35,18 @@ void setHandler(int signal, void (*handler)(int)) {
     _exit(128 + signal);
 }
 
+// ITIMER_PROF counts the process's own CPU time: a starved host does not use up its patience.
+void setPatience(unsigned cpuSeconds, unsigned wallSeconds) {
+    itimerval cpu{};
+    cpu.it_value.tv_sec = cpuSeconds;
+    setitimer(ITIMER_PROF, &cpu, nullptr);
+    alarm(wallSeconds);
+}
+
 void onEndingSignal(int signal) {
     if (firstSignal) endNow(signal);
     firstSignal = signal;
-    alarm(SignalWatch::kPatienceSeconds);
+    setPatience(SignalWatch::kPatienceCpuSeconds, SignalWatch::kPatienceWallSeconds);
     int saved = errno;
     char byte = 1;
     [[maybe_unused]] ssize_t n = write(signalPipe[1], &byte, 1);
@@ -48,6 +57,7 @@ void onPatienceOver(int) { endNow(firstSignal); }
 
 void setHandlers(void (*ending)(int), void (*patience)(int)) {
     for (int signal : kEndingSignals) setHandler(signal, ending);
+    setHandler(SIGPROF, patience);
     setHandler(SIGALRM, patience);
 }
 
@@ -62,7 +72,7 @@ SignalWatch::SignalWatch(std::function<void()> handler) : onSignal_(std::move(ha
 
 SignalWatch::~SignalWatch() {
     if (signalPipe[0] < 0) return;
-    alarm(0);
+    setPatience(0, 0);
     setHandlers(SIG_DFL, SIG_DFL);
     display::backend().unwatch(signalPipe[0]);
     close(signalPipe[0]);
@@ -71,7 +81,7 @@ SignalWatch::~SignalWatch() {
 }
 
 void SignalWatch::answer() {
-    alarm(0);
+    setPatience(0, 0);
     char buffer[16];
     while (read(signalPipe[0], buffer, sizeof buffer) > 0) {
     }

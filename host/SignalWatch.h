@@ -1,7 +1,9 @@
 // SIGHUP, SIGINT and SIGTERM end the host the clean way: they wake the loop, which closes the
-// window so that every module saves. A second one, or the loop not answering the first within
-// kPatienceSeconds, ends the process at once; registry saves replace the file whole, so it
-// stays whole either way.
+// window so that every module saves. A second one ends the process at once, and so does a loop
+// that does not answer the first: one that spends kPatienceCpuSeconds of the process's CPU time
+// elsewhere (spinning), or kPatienceWallSeconds in all (blocked). The CPU bound is the tight one,
+// so that a busy machine that starves the host does not cost the modules their saves. Registry
+// saves replace the file whole, so it stays whole either way.
 #pragma once
 
 #include <functional>
@@ -10,7 +12,8 @@ namespace vlt::host {
 
 class SignalWatch {
 public:
-    static constexpr unsigned kPatienceSeconds = 3;
+    static constexpr unsigned kPatienceCpuSeconds = 3;
+    static constexpr unsigned kPatienceWallSeconds = 30;
 
     explicit SignalWatch(std::function<void()> onSignal);
     ~SignalWatch();
