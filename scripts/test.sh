@@ -28,6 +28,6 @@ build_and_test() {
 timed "configure build/release" quietly cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVLT_REQUIRE_WINE=ON
 build_and_test build/release
-timed "configure build/sanitize" bash scripts/configure-sanitize.sh -DVLT_REQUIRE_WINE=ON
+timed "configure build/sanitize" bash scripts/configure-sanitize.sh
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 build_and_test build/sanitize
 timed "fuzz" bash scripts/fuzz.sh 30
