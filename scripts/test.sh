@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds everything scripts/run.sh leaves out and runs every test
-# in two builds: a normal one with gcc (also the benchmarks and the control gallery; its tests
-# make the Debian package and run it unpacked) and a clang one with AddressSanitizer and
-# UndefinedBehaviorSanitizer, which also holds the parsers' fuzz targets: each then runs 30 s.
-# Each step prints how long it took.
+# in two builds: a normal one with gcc (also the benchmarks, the control gallery and the Wine
+# comparison; its tests make the Debian package and run it unpacked) and a clang one with
+# AddressSanitizer and UndefinedBehaviorSanitizer, which also holds the parsers' fuzz targets:
+# each then runs 30 s, one a core at a time. Each step prints how long it took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
