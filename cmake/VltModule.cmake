@@ -6,7 +6,7 @@
 #
 # With WIN32_DLL, where mingw-w64 is installed, the same sources, .rc and NAME.def also build
 # bin/win32/NAME.dll against mingw-w64's own headers: the module as desktop Win32 code, for the
-# Wine comparison.
+# Wine comparison (VLT_WINE_COMPARISON).
 find_program(VLT_WINDRES NAMES x86_64-w64-mingw32-windres windres REQUIRED)
 find_program(VLT_MINGW_CXX x86_64-w64-mingw32-g++)
 set(VLT_WIN32_MODULE_DIR ${CMAKE_BINARY_DIR}/bin/win32 CACHE INTERNAL "")
@@ -70,7 +70,7 @@ function(vlt_add_module name)
     target_link_options(${name} PRIVATE -Wl,--no-undefined)
   endif()
 
-  if(M_WIN32_DLL AND VLT_MINGW_CXX)
+  if(M_WIN32_DLL AND VLT_MINGW_CXX AND VLT_WINE_COMPARISON)
     vlt_add_win32_module(${name} RC ${rc_abs} SOURCES ${M_SOURCES} RC_DEPENDS ${art_files} ${M_DEPENDS})
   endif()
 endfunction()
