@@ -138,16 +138,20 @@ std::vector<Figures> idleSideBySide(const std::vector<Contender>& contenders) {
     waitForHalfMinute();
     for (auto& r : running) r->before = bench::usageOf(r->program->pid());
     auto idleStart = steady_clock::now();
+    std::vector<pid_t> pids;
+    for (auto& r : running) pids.push_back(r->program->pid());
+    std::vector<uint64_t> wakeUps;
+    std::thread counting([&] { wakeUps = bench::wakeUpsUntil(pids, idleStart + idleTime); });
     auto lags = bench::minuteLags({{running[0]->x.get(), running[0]->window}, {running[2]->x.get(), running[2]->window}});
     figures[0].minuteLag = lags[0];
     figures[2].minuteLag = lags[1];
-    std::this_thread::sleep_until(idleStart + idleTime);
+    counting.join();
     double minutes = duration<double>(steady_clock::now() - idleStart).count() / 60;
     for (size_t i = 0; i < running.size(); ++i) {
         auto after = bench::usageOf(running[i]->program->pid());
         if (!running[i]->before || !after || !running[i]->program->running()) continue;
         figures[i].cpuPerMinute = (after->cpuSeconds - running[i]->before->cpuSeconds) / minutes;
-        figures[i].wakeUpsPerMinute = double(after->switches - running[i]->before->switches) / minutes;
+        figures[i].wakeUpsPerMinute = double(wakeUps[i]) / minutes;
         figures[i].memory = bench::memoryOf(running[i]->program->pid());
     }
     figures[0].dragCpu = dragCpu(*running[0]);

@@ -76,6 +76,25 @@ std::optional<Usage> usageOf(pid_t pid) {
     return usage;
 }
 
+std::vector<uint64_t> wakeUpsUntil(const std::vector<pid_t>& pids, std::chrono::steady_clock::time_point until,
+                                   std::chrono::milliseconds period) {
+    std::vector<uint64_t> wakeUps(pids.size(), 0), last(pids.size(), 0);
+    std::vector<bool> switchedLastLook(pids.size(), false);
+    for (size_t i = 0; i < pids.size(); ++i)
+        if (auto usage = usageOf(pids[i])) last[i] = usage->switches;
+    while (std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(period);
+        for (size_t i = 0; i < pids.size(); ++i) {
+            auto usage = usageOf(pids[i]);
+            bool switched = usage && usage->switches != last[i];
+            if (switched && !switchedLastLook[i]) ++wakeUps[i];
+            if (usage) last[i] = usage->switches;
+            switchedLastLook[i] = switched;
+        }
+    }
+    return wakeUps;
+}
+
 std::optional<Memory> memoryOf(pid_t pid) {
     std::string file = "/proc/" + std::to_string(pid) + "/smaps_rollup";
     double rss = kilobytesOf(file, "Rss"), pss = kilobytesOf(file, "Pss");

@@ -19,9 +19,15 @@ using Clock = std::chrono::system_clock;
 // CPU time and context switches of every thread of a process, from /proc.
 struct Usage {
     double cpuSeconds = 0;
-    uint64_t switches = 0;  // voluntary and involuntary: each is a wake-up
+    uint64_t switches = 0;  // voluntary and involuntary
 };
 std::optional<Usage> usageOf(pid_t pid);
+
+// Each program's wake-ups until `until`: bursts of context switches, told apart by a sampling
+// period without any. One wake-up may switch several times (a tick that waits for its X
+// server's reply blocks again within the same millisecond); the burst counts once.
+std::vector<uint64_t> wakeUpsUntil(const std::vector<pid_t>& pids, std::chrono::steady_clock::time_point until,
+                                   std::chrono::milliseconds period = std::chrono::milliseconds(5));
 
 struct Memory {
     double rssMegabytes = 0;
