@@ -1,6 +1,7 @@
 /* Dialogs made from templates in memory: the focus moves of the dialog manager, the font a
  * DS_SETFONT template gives, and GetDlgItemInt. */
 #include "DialogCalls.h"
+#include "WatchedParent.h"
 
 #include <string.h>
 
@@ -155,18 +156,10 @@ static LRESULT CALLBACK probeProc(HWND window, UINT message, WPARAM wParam, LPAR
 }
 
 static void fontBeforeInit(CallLog* log) {
-    static ATOM registered;
     TemplateWords t;
     HWND dialog;
     LOGFONTW font;
-    if (!registered) {
-        WNDCLASSW probe;
-        memset(&probe, 0, sizeof probe);
-        probe.lpfnWndProc = probeProc;
-        probe.hInstance = NULL;
-        probe.lpszClassName = TEXT("CallTableProbe");
-        registered = RegisterClassW(&probe);
-    }
+    registerCallClass(TEXT("CallTableProbe"), probeProc);
     templateStart(&t, 0);
     templateItem(&t, 0, 31, "CallTableProbe", "");
     templateItem(&t, 0, 32, "CallTableProbe", "");

@@ -11,16 +11,16 @@ static LRESULT CALLBACK watchedProc(HWND window, UINT message, WPARAM wParam, LP
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
+void registerCallClass(const WCHAR* name, WNDPROC procedure) {
+    WNDCLASSW windowClass;
+    memset(&windowClass, 0, sizeof windowClass);
+    windowClass.lpfnWndProc = procedure;
+    windowClass.lpszClassName = name;
+    RegisterClassW(&windowClass);  /* refused, harmlessly, when the name is taken already */
+}
+
 HWND watchedParentOpen(CallLog* log, ParentObserver observer) {
-    static ATOM registered;
-    if (!registered) {
-        WNDCLASSW windowClass;
-        memset(&windowClass, 0, sizeof windowClass);
-        windowClass.lpfnWndProc = watchedProc;
-        windowClass.hInstance = NULL;
-        windowClass.lpszClassName = TEXT("CallTableParent");
-        registered = RegisterClassW(&windowClass);
-    }
+    registerCallClass(TEXT("CallTableParent"), watchedProc);
     watchedLog = log;
     watchedObserver = observer;
     return CreateWindowExW(0, TEXT("CallTableParent"), TEXT(""), WS_OVERLAPPED, 0, 0, 240, 200, NULL, NULL,

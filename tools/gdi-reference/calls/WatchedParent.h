@@ -12,6 +12,9 @@ extern "C" {
 /* Returns non-zero when it answered the message with *answer. */
 typedef int (*ParentObserver)(CallLog* log, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* answer);
 
+/* Registers a window class of the tables; a name registered already keeps its class. */
+void registerCallClass(const WCHAR* name, WNDPROC procedure);
+
 /* Hidden: nothing is painted, so no drawing notices reach the observer. */
 HWND watchedParentOpen(CallLog* log, ParentObserver observer);
 void watchedParentClose(HWND parent);
