@@ -1,5 +1,7 @@
 #include "registry/KeyAccess.h"
 
+#include <algorithm>
+
 #include "registry/KeyHandleTable.h"
 #include "registry/RegistryLimits.h"
 #include "runtime/Utf.h"
@@ -30,13 +32,20 @@ LONG nameKey(HKEY key, LPCWSTR subKey, NamedKey& named) {
 
 bool keyExists(const RegistryTree& tree, std::u16string_view path) { return isRootPath(path) || tree.findKey(path); }
 
-std::vector<uint8_t> returnedBytes(const RegistryValue& value, std::optional<DWORD> room) {
-    if (value.type != REG_SZ && value.type != REG_EXPAND_SZ && value.type != REG_MULTI_SZ) return value.data;
-    std::vector<uint8_t> bytes = value.data;
-    if (bytes.size() % sizeof(WCHAR)) bytes.push_back(0);  // completes a unit cut in half
-    bool ended = !bytes.empty() && !bytes[bytes.size() - 1] && !bytes[bytes.size() - 2];
-    if (!ended) bytes.insert(bytes.end(), sizeof(WCHAR), 0);
-    return !room || bytes.size() <= *room ? bytes : value.data;
+DWORD returnedSize(const RegistryValue& value, std::optional<DWORD> room) {
+    const size_t stored = value.data.size();
+    if (value.type != REG_SZ && value.type != REG_EXPAND_SZ && value.type != REG_MULTI_SZ) return DWORD(stored);
+    const size_t whole = stored + stored % sizeof(WCHAR);  // a unit cut in half is completed
+    const bool ended = stored >= sizeof(WCHAR) && stored % sizeof(WCHAR) == 0 && !value.data[stored - 1] &&
+                       !value.data[stored - 2];
+    const size_t withTerminator = ended ? whole : whole + sizeof(WCHAR);
+    return DWORD(!room || withTerminator <= *room ? withTerminator : stored);
+}
+
+void copyReturned(const RegistryValue& value, BYTE* out, DWORD size) {
+    const size_t stored = std::min(value.data.size(), size_t(size));
+    std::copy_n(value.data.begin(), stored, out);
+    std::fill(out + stored, out + size, BYTE(0));
 }
 
 }  // namespace vlt::registry

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include <windows.h>
 
@@ -24,11 +23,13 @@ LONG nameKey(HKEY key, LPCWSTR subKey, NamedKey& named);
 
 bool keyExists(const RegistryTree& tree, std::u16string_view path);
 
-// A value's bytes as a query or a listing returns them into `room` bytes (none: a size asked
+// How many bytes a query or a listing returns of a value into `room` bytes (none: a size asked
 // for). Text stored without its terminator (counted without it, or a file edited by hand) comes
 // with one, counted, where the caller's buffer holds it; a full buffer gets the bytes as stored,
 // as Win32 returns them. Win32 instead peeks at the unit after the caller's count when the value
 // is set, which reads past the caller's buffer; here the terminator is added where the bytes are ours.
-std::vector<uint8_t> returnedBytes(const RegistryValue& value, std::optional<DWORD> room);
+DWORD returnedSize(const RegistryValue& value, std::optional<DWORD> room);
+// Writes those `size` bytes: the stored ones, then zeros.
+void copyReturned(const RegistryValue& value, BYTE* out, DWORD size);
 
 }  // namespace vlt::registry

@@ -85,11 +85,9 @@ VLT_API LONG RegQueryValueExW(HKEY key, LPCWSTR valueName, LPDWORD reserved, LPD
             return;
         }
         if (type) *type = value->type;
-        const std::vector<uint8_t> bytes =
-            returnedBytes(*value, data ? std::optional<DWORD>(*dataBytes) : std::nullopt);
-        DWORD needed = DWORD(bytes.size());
+        DWORD needed = returnedSize(*value, data ? std::optional<DWORD>(*dataBytes) : std::nullopt);
         if (data && needed > *dataBytes) status = ERROR_MORE_DATA;
-        else if (data) std::copy(bytes.begin(), bytes.end(), data);
+        else if (data) copyReturned(*value, data, needed);
         if (dataBytes) *dataBytes = needed;
     });
     return status;

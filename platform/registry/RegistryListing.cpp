@@ -74,14 +74,12 @@ VLT_API LONG RegEnumValueW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameUnits
     return readKey(key, [&](const RegistryKey* found) -> LONG {
         if (!found || index >= found->values().size()) return ERROR_NO_MORE_ITEMS;
         const RegistryValue& value = found->values()[index];
-        const std::vector<uint8_t> bytes =
-            returnedBytes(value, data ? std::optional<DWORD>(*dataBytes) : std::nullopt);
-        DWORD needed = DWORD(bytes.size());
+        DWORD needed = returnedSize(value, data ? std::optional<DWORD>(*dataBytes) : std::nullopt);
         bool dataFits = !data || needed <= *dataBytes;
         if (type) *type = value.type;
         if (dataBytes) *dataBytes = needed;
         if (!copyName(value.name, name, nameUnits) || !dataFits) return ERROR_MORE_DATA;
-        if (data) std::copy(bytes.begin(), bytes.end(), data);
+        if (data) copyReturned(value, data, needed);
         return ERROR_SUCCESS;
     });
 }
@@ -97,7 +95,7 @@ VLT_API LONG RegQueryInfoKeyW(HKEY key, LPWSTR keyClass, LPDWORD classUnits, LPD
             valueCount = DWORD(found->values().size());
             for (const RegistryValue& value : found->values()) {
                 valueName = std::max(valueName, DWORD(value.name.size()));
-                valueData = std::max(valueData, DWORD(returnedBytes(value, std::nullopt).size()));
+                valueData = std::max(valueData, returnedSize(value, std::nullopt));
             }
         }
         reportNoClass(keyClass, classUnits);
