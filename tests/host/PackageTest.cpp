@@ -195,6 +195,7 @@ TEST_F(Package, MenuEntryNamesTheWindowsClass) {
     const std::string script =
         "unset SDL_VIDEODRIVER; Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>display 2>/dev/null & server=$!; "
         "for i in $(seq 50); do [ -s display ] && break; sleep 0.1; done; export DISPLAY=:$(cat display); "
+        "for i in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done; "
         "'" + unpacked("bin/veltrand-host") + "' --root root --registry registry.reg & host=$!; "
         "for i in $(seq 100); do id=$(xwininfo -root -tree | sed -n 's/^ *\\(0x[0-9a-f]*\\) \"Veltrand\".*/\\1/p' | head -1); "
         "[ -n \"$id\" ] && break; sleep 0.1; done; "
